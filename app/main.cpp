@@ -1,0 +1,58 @@
+#include <cstdio>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/app/CommandLine.h"
+#include "engine/app/HeadlessDriver.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "scenes/Scenes.h"
+
+namespace {
+
+constexpr int kDefaultHeadlessFrames = 600;
+
+std::string KnownScenes() {
+    std::string out;
+    for (const auto& name : engine::SceneManager::SceneNames()) out += (out.empty() ? "" : ", ") + name;
+    return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    auto parsed = engine::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.ok()) {
+        std::fprintf(stderr, "%s\n", parsed.error.c_str());
+        return 2;
+    }
+    const auto& options = parsed.options;
+    if (options.help) {
+        std::fputs(engine::CommandLineUsage().c_str(), stdout);
+        return 0;
+    }
+
+    scenes::RegisterScenes();
+    std::string scene = options.scene.empty() ? "MainMenu" : options.scene;
+    if (!engine::SceneManager::HasScene(scene)) {
+        std::fprintf(stderr, "corridor: unknown scene '%s' (known: %s)\n", scene.c_str(),
+                     KnownScenes().c_str());
+        return 2;
+    }
+
+    engine::Log::minimumLevel = options.logLevel;
+    engine::Log::AddSink(std::make_shared<engine::ConsoleLogSink>());
+    engine::Random::InitState(options.seed ? *options.seed : std::random_device{}());
+
+    if (!options.headless) {
+        std::fprintf(stderr, "corridor: the windowed player is not built yet; run with --headless\n");
+        return 2;
+    }
+    engine::HeadlessDriver driver;
+    driver.LoadScene(scene);
+    driver.Step(options.frames.value_or(kDefaultHeadlessFrames));
+    return 0;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+// What `corridor` was asked to do.
+struct CommandLineOptions {
+    bool help = false;
+    bool headless = false;
+    std::optional<int> frames;
+    std::optional<uint32_t> seed;
+    std::string scene;
+    LogLevel logLevel = LogLevel::Info;
+    std::string script;      // scripted input file (headless runs)
+    std::string screenshot;  // PNG written after the last frame (headless runs)
+};
+
+struct CommandLineResult {
+    CommandLineOptions options;
+    std::string error;  // one line naming what is wrong; empty when the line was understood
+    bool ok() const { return error.empty(); }
+};
+
+CommandLineResult ParseCommandLine(const std::vector<std::string>& args);
+std::string CommandLineUsage();
+
+}  // namespace engine

@@ -1,0 +1,215 @@
+#include "engine/core/RoutineScheduler.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/ErrorBoundary.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+namespace {
+// Sums of fixed frame times land a hair short of round durations.
+constexpr double kTimeEpsilon = 1e-6;
+}  // namespace
+
+RoutineScheduler::~RoutineScheduler() {
+    for (auto& slot : slots_)
+        if (slot.inUse && slot.frame) slot.frame.destroy();
+}
+
+RoutineScheduler::Slot& RoutineScheduler::SlotOf(Routine::Handle h) {
+    auto& p = h.promise();
+    return p.scheduler->slots_[p.slot];
+}
+
+RoutineHandle RoutineScheduler::Start(Behaviour* owner, Routine routine) {
+    Routine::Handle frame = routine.Release();
+    if (!frame) return {};
+    uint32_t index;
+    if (!freeSlots_.empty()) {
+        index = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        index = static_cast<uint32_t>(slots_.size());
+        slots_.emplace_back();
+    }
+    Slot& slot = slots_[index];
+    slot.frame = frame;
+    slot.owner = owner;
+    slot.inUse = true;
+    slot.running = false;
+    slot.stopped = false;
+    slot.wait = Wait::None;
+    ++owner->liveRoutines_;
+    frame.promise().scheduler = this;
+    frame.promise().slot = index;
+    RoutineHandle handle(this, index, slot.generation);
+    order_.push_back({index, slot.generation});
+    Resume(index);
+    return handle;
+}
+
+void RoutineScheduler::Resume(uint32_t index) {
+    Routine::Handle frame = slots_[index].frame;
+    slots_[index].running = true;
+    slots_[index].wait = Wait::None;
+    frame.resume();
+    // slots_ may have grown while the step ran.
+    Slot& slot = slots_[index];
+    slot.running = false;
+    if (frame.done()) {
+        if (auto e = frame.promise().exception) {
+            try {
+                std::rethrow_exception(e);
+            } catch (...) {
+                LogCurrentException(slot.owner, "routine");
+            }
+        }
+        Free(index);
+    } else if (slot.stopped) {
+        Free(index);
+    }
+}
+
+void RoutineScheduler::Free(uint32_t index) {
+    Slot& slot = slots_[index];
+    assert(!slot.running);
+    Routine::Handle frame = slot.frame;
+    slot.frame = nullptr;
+    slot.inUse = false;
+    slot.stopped = false;
+    --slot.owner->liveRoutines_;
+    slot.owner = nullptr;
+    ++slot.generation;
+    freeSlots_.push_back(index);
+    orderDirty_ = true;
+    if (frame) frame.destroy();
+}
+
+bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
+    if (handle.scheduler_ != this || handle.index_ >= slots_.size()) return false;
+    const Slot& slot = slots_[handle.index_];
+    return slot.inUse && slot.generation == handle.generation_ && !slot.stopped;
+}
+
+void RoutineScheduler::Stop(RoutineHandle handle) {
+    if (!IsRunning(handle)) return;
+    slots_[handle.index_].stopped = true;
+    collectPending_ = true;
+}
+
+void RoutineScheduler::StopAll(Behaviour* owner) {
+    if (owner->liveRoutines_ == 0) return;
+    for (auto& slot : slots_) {
+        if (slot.inUse && slot.owner == owner && !slot.stopped) {
+            slot.stopped = true;
+            collectPending_ = true;
+        }
+    }
+}
+
+void RoutineScheduler::MarkForStop(Behaviour* owner) {
+    if (owner->liveRoutines_ > 0) owner->stopMark_ = true;
+}
+
+void RoutineScheduler::StopMarked() {
+    for (auto& slot : slots_) {
+        if (slot.inUse && !slot.stopped && slot.owner->stopMark_) {
+            slot.stopped = true;
+            collectPending_ = true;
+        }
+    }
+    for (auto& slot : slots_)
+        if (slot.inUse) slot.owner->stopMark_ = false;
+}
+
+void RoutineScheduler::SetWait(Routine::Handle h, Wait wait, double seconds) {
+    Slot& slot = SlotOf(h);
+    slot.wait = wait;
+    slot.waitFrame = Time::frameCount;
+    if (wait == Wait::Scaled || wait == Wait::Realtime) {
+        slot.waitSeconds = seconds;
+        slot.waitStart =
+            wait == Wait::Realtime ? Time::realtimeSinceStartupAsDouble : Time::timeAsDouble;
+    }
+}
+
+bool RoutineScheduler::IsDue(const Slot& slot) const {
+    switch (slot.wait) {
+        case Wait::None: return false;
+        case Wait::Frame: return Time::frameCount > slot.waitFrame;
+        case Wait::Scaled:
+            return Time::frameCount > slot.waitFrame &&
+                   Time::timeAsDouble - slot.waitStart + kTimeEpsilon >= slot.waitSeconds;
+        case Wait::Realtime:
+            return Time::frameCount > slot.waitFrame &&
+                   Time::realtimeSinceStartupAsDouble - slot.waitStart + kTimeEpsilon >=
+                       slot.waitSeconds;
+        case Wait::Routine: return !IsRunning(slot.target);
+    }
+    return false;
+}
+
+void RoutineScheduler::RunDue() {
+    const size_t count = order_.size();
+    const int64_t frame = Time::frameCount;
+    for (size_t i = 0; i < count; ++i) {
+        Entry e = order_[i];
+        const Slot& slot = slots_[e.index];
+        if (!slot.inUse || slot.generation != e.generation || slot.stopped) continue;
+        // The common wait, decided here without the general check.
+        bool due = slot.wait == Wait::Frame ? frame > slot.waitFrame : IsDue(slot);
+        if (due) Resume(e.index);
+    }
+    Collect();
+}
+
+void RoutineScheduler::Collect() {
+    if (collectPending_) {
+        collectPending_ = false;
+        for (uint32_t i = 0; i < slots_.size(); ++i)
+            if (slots_[i].inUse && slots_[i].stopped && !slots_[i].running) Free(i);
+    }
+    if (!orderDirty_) return;
+    orderDirty_ = false;
+    std::erase_if(order_, [this](const Entry& e) {
+        const Slot& s = slots_[e.index];
+        return !s.inUse || s.generation != e.generation;
+    });
+}
+
+size_t RoutineScheduler::runningCount() const {
+    return static_cast<size_t>(std::count_if(slots_.begin(), slots_.end(), [](const Slot& s) {
+        return s.inUse && !s.stopped;
+    }));
+}
+
+bool RoutineHandle::IsRunning() const { return scheduler_ && scheduler_->IsRunning(*this); }
+
+void RoutineHandle::await_suspend(Routine::Handle waiter) const {
+    auto& slot = RoutineScheduler::SlotOf(waiter);
+    slot.wait = RoutineScheduler::Wait::Routine;
+    slot.target = *this;
+}
+
+void NextFrame::await_suspend(Routine::Handle h) const {
+    h.promise().scheduler->SetWait(h, RoutineScheduler::Wait::Frame, 0);
+}
+
+void WaitForSeconds::await_suspend(Routine::Handle h) const {
+    if (seconds <= 0)
+        h.promise().scheduler->SetWait(h, RoutineScheduler::Wait::Frame, 0);
+    else
+        h.promise().scheduler->SetWait(h, RoutineScheduler::Wait::Scaled, seconds);
+}
+
+void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
+    if (seconds <= 0)
+        h.promise().scheduler->SetWait(h, RoutineScheduler::Wait::Frame, 0);
+    else
+        h.promise().scheduler->SetWait(h, RoutineScheduler::Wait::Realtime, seconds);
+}
+
+}  // namespace engine

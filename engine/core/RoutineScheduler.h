@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class Behaviour;
+
+// Owns the frames of every running routine and resumes them in the routine phase.
+// Frames are destroyed only while suspended, after resume() has returned.
+class RoutineScheduler {
+public:
+    RoutineScheduler() = default;
+    ~RoutineScheduler();
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+
+    RoutineHandle Start(Behaviour* owner, Routine routine);
+    void Stop(RoutineHandle handle);
+    void StopAll(Behaviour* owner);
+    // One pass for many owners: stops the routines of every owner marked with MarkForStop.
+    static void MarkForStop(Behaviour* owner);
+    void StopMarked();
+    bool IsRunning(RoutineHandle handle) const;
+
+    // The routine phase: resumes every routine whose wait is over, in start order. Routines
+    // started during this phase first resume in the next frame.
+    void RunDue();
+    // Frees the frames of stopped routines; called at safe points.
+    void Collect();
+    size_t runningCount() const;
+
+private:
+    friend struct NextFrame;
+    friend struct WaitForSeconds;
+    friend struct WaitForSecondsRealtime;
+    friend class RoutineHandle;
+
+    enum class Wait : uint8_t { None, Frame, Scaled, Realtime, Routine };
+    struct Slot {
+        Routine::Handle frame;
+        Behaviour* owner = nullptr;
+        uint32_t generation = 0;
+        bool inUse = false;
+        bool running = false;
+        bool stopped = false;
+        Wait wait = Wait::None;
+        int64_t waitFrame = 0;
+        double waitStart = 0;
+        double waitSeconds = 0;
+        RoutineHandle target;
+    };
+    struct Entry {
+        uint32_t index;
+        uint32_t generation;
+    };
+
+    static Slot& SlotOf(Routine::Handle h);
+    void SetWait(Routine::Handle h, Wait wait, double seconds);
+    bool IsDue(const Slot& slot) const;
+    void Resume(uint32_t index);
+    void Free(uint32_t index);
+
+    std::vector<Slot> slots_;
+    std::vector<uint32_t> freeSlots_;
+    std::vector<Entry> order_;
+    bool collectPending_ = false;
+    bool orderDirty_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "engine/app/CommandLine.h"
+#include "engine/core/Format.h"
+
+using namespace engine;
+
+namespace {
+
+TEST(FormatTest, PlaceholdersAndFixedPointRoundHalfAwayFromZero) {
+    struct Case {
+        std::string got, want;
+    };
+    const Case cases[] = {
+        {Format("[이상현상 풀 리셋] {0}개 셔플 완료", 7), "[이상현상 풀 리셋] 7개 셔플 완료"},
+        {Format("{1}/{0}", 3, "a"), "a/3"},
+        {Format("{0:F0}%", 42.5f), "43%"},
+        {Format("{0:F0}", -2.5), "-3"},
+        {Format("{0:F1}", 0.25), "0.3"},
+        {Format("{0:F2}", 1.005), "1.01"},
+        {Format("{0}", 0.4f), "0.4"},
+        {Format("{{{0}}}", 1), "{1}"},
+        {Format("{0}", true), "True"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
+}
+
+TEST(CommandLineTest, AcceptsKnownFlagsAndNamesWhatIsWrong) {
+    auto ok = ParseCommandLine({"--headless", "--frames", "30", "--seed", "7", "--scene", "GameScene",
+                                "--log-level", "warning"});
+    ASSERT_TRUE(ok.ok()) << ok.error;
+    EXPECT_TRUE(ok.options.headless);
+    EXPECT_EQ(*ok.options.frames, 30);
+    EXPECT_EQ(*ok.options.seed, 7u);
+    EXPECT_EQ(ok.options.scene, "GameScene");
+    EXPECT_EQ(ok.options.logLevel, LogLevel::Warning);
+
+    struct Case {
+        std::vector<std::string> args;
+        std::string mentions;
+    };
+    const Case bad[] = {
+        {{"--no-such-flag"}, "--no-such-flag"},
+        {{"--frames", "ten"}, "ten"},
+        {{"--frames", "-1"}, "-1"},
+        {{"--seed", "99999999999"}, "99999999999"},
+        {{"--frames"}, "--frames"},
+        {{"--log-level", "loud"}, "loud"},
+    };
+    for (const auto& c : bad) {
+        auto r = ParseCommandLine(c.args);
+        EXPECT_FALSE(r.ok());
+        EXPECT_NE(r.error.find(c.mentions), std::string::npos) << r.error;
+        EXPECT_EQ(r.error.find('\n'), std::string::npos);
+    }
+}
+
+}  // namespace

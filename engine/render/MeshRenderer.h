@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Color.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+// Unit-sized primitives centred on the object; the transform scales them.
+enum class PrimitiveMesh { Box, Plane, Sphere, Capsule, Quad };
+
+struct Material {
+    Color color = Color::white();
+    Color emission = Color::black();
+    std::shared_ptr<Texture> texture;  // optional; multiplies color
+    float textureTiling = 1;           // repeats of the texture across the face
+};
+
+// Drawn while enabled on an active object.
+class MeshRenderer : public Behaviour {
+public:
+    PrimitiveMesh mesh = PrimitiveMesh::Box;
+    Material material;
+};
+
+}  // namespace engine

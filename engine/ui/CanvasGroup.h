@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+namespace engine {
+
+// Opacity, clickability and pointer blocking of an object and everything below it. Nested
+// groups multiply alpha; interactable and blocksRaycasts hold only where every group says so.
+class CanvasGroup : public Behaviour {
+public:
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+};
+
+}  // namespace engine

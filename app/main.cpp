@@ -4,11 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/ads/AdService.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/HeadlessDriver.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/consent/ConsentInformation.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScriptParser.h"
+#include "engine/input/ScriptedInput.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -43,6 +48,17 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    engine::InputScriptResult script;
+    if (!options.script.empty()) {
+        script = engine::LoadInputScript(options.script);
+        if (!script.ok()) {
+            std::fprintf(stderr, "corridor: %s\n", script.error.c_str());
+            return 2;
+        }
+    }
+
+    engine::AdService::settings.outcome = options.ads;
+    engine::ConsentInformation::settings.outcome = options.consent;
     engine::Log::minimumLevel = options.logLevel;
     engine::Log::AddSink(std::make_shared<engine::ConsoleLogSink>());
     engine::Random::InitState(options.seed ? *options.seed : std::random_device{}());
@@ -52,6 +68,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine::HeadlessDriver driver;
+    if (!options.script.empty())
+        engine::Input::SetBackend(std::make_unique<engine::ScriptedInput>(std::move(script.script)));
     driver.LoadScene(scene);
     driver.Step(options.frames.value_or(kDefaultHeadlessFrames));
     return 0;

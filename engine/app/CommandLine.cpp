@@ -32,7 +32,9 @@ std::string CommandLineUsage() {
            "  --scene NAME         start in scene NAME\n"
            "  --log-level LEVEL    info, warning or error\n"
            "  --script FILE        play the scripted input in FILE (headless runs)\n"
-           "  --screenshot FILE    render the last frame offscreen to the PNG FILE (headless runs)\n";
+           "  --screenshot FILE    render the last frame offscreen to the PNG FILE (headless runs)\n"
+           "  --ads MODE           advertisements: fill, no-fill, load-error or show-failure\n"
+           "  --consent MODE       consent: not-required, required, update-failure or form-failure\n";
 }
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -83,6 +85,23 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--script") {
             if (!value(v)) return result;
             o.script = v;
+        } else if (arg == "--ads") {
+            if (!value(v)) return result;
+            auto mode = ParseAdOutcome(v);
+            if (!mode) {
+                result.error = "corridor: --ads takes fill, no-fill, load-error or show-failure, not '" + v + "'";
+                return result;
+            }
+            o.ads = *mode;
+        } else if (arg == "--consent") {
+            if (!value(v)) return result;
+            auto mode = ParseConsentOutcome(v);
+            if (!mode) {
+                result.error = "corridor: --consent takes not-required, required, update-failure or "
+                               "form-failure, not '" + v + "'";
+                return result;
+            }
+            o.consent = *mode;
         } else if (arg == "--screenshot") {
             if (!value(v)) return result;
             o.screenshot = v;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/ads/AdOutcome.h"
+#include "engine/consent/ConsentOutcome.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -19,6 +21,8 @@ struct CommandLineOptions {
     LogLevel logLevel = LogLevel::Info;
     std::string script;      // scripted input file (headless runs)
     std::string screenshot;  // PNG written after the last frame (headless runs)
+    AdOutcome ads = AdOutcome::Fill;                      // what the advertising stand-in serves
+    ConsentOutcome consent = ConsentOutcome::NotRequired;  // what the consent stand-in answers
 };
 
 struct CommandLineResult {

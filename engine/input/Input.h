@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Vector3.h"
+#include "engine/input/InputBackend.h"
 #include "engine/input/KeyCode.h"
 
 namespace engine {
@@ -19,6 +21,9 @@ public:
     static bool GetKey(KeyCode key);      // held
     // Pointer presses of this frame, in screen pixels with (0, 0) at the top-left.
     static const std::vector<Vector2>& pointerPresses();
+
+    // Installs the source of input on the current engine, from the next frame on.
+    static void SetBackend(std::unique_ptr<InputBackend> backend);
 };
 
 }  // namespace engine

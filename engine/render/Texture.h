@@ -15,6 +15,8 @@ public:
     int height = 0;
     std::vector<uint8_t> pixels;  // width * height * 4
 
+    // Kept by the asset registry until Resources::UnloadUnusedAssets finds nothing else holding
+    // it. Pixels that do not match the size give a 1 x 1 magenta picture and an error line.
     static std::shared_ptr<Texture> Create(std::string name, int width, int height,
                                            std::vector<uint8_t> rgba);
     // Rises whenever pixels change, so a backend knows to upload again.

@@ -22,6 +22,8 @@ public:
     bool IsInteractableNow() const;
     // Fires onClick as a press would (only when IsInteractableNow()).
     void Press();
+
+    void Awake() override;
 };
 
 }  // namespace engine

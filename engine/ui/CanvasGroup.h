@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 
 namespace engine {
 
@@ -11,6 +12,11 @@ public:
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;
+
+    // The enabled groups on object and its ancestors, combined.
+    static float AlphaFrom(const GameObject& object);
+    static bool InteractableFrom(const GameObject& object);
+    static bool BlocksRaycastsFrom(const GameObject& object);
 };
 
 }  // namespace engine

@@ -27,6 +27,19 @@ public:
     };
     // The rectangle in canvas reference pixels, scale not applied.
     Rect rect() const;
+    // The rectangle as drawn: every local scale from here up applied about its pivot, so the
+    // one the pointer hits. Width and height stay positive when a scale flips it.
+    Rect canvasRect() const;
+
+private:
+    // Canvas position = offset + scale * point in this rectangle's unscaled layout space.
+    struct Placement {
+        Vector2 offset{0, 0};
+        Vector2 scale{1, 1};
+    };
+    Placement placement() const;
+    const RectTransform* ParentRect() const;
+    bool IsCanvasRoot() const;
 };
 
 }  // namespace engine

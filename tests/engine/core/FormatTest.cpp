@@ -27,13 +27,15 @@ TEST(FormatTest, PlaceholdersAndFixedPointRoundHalfAwayFromZero) {
 
 TEST(CommandLineTest, AcceptsKnownFlagsAndNamesWhatIsWrong) {
     auto ok = ParseCommandLine({"--headless", "--frames", "30", "--seed", "7", "--scene", "GameScene",
-                                "--log-level", "warning"});
+                                "--log-level", "warning", "--ads", "no-fill", "--consent", "required"});
     ASSERT_TRUE(ok.ok()) << ok.error;
     EXPECT_TRUE(ok.options.headless);
     EXPECT_EQ(*ok.options.frames, 30);
     EXPECT_EQ(*ok.options.seed, 7u);
     EXPECT_EQ(ok.options.scene, "GameScene");
     EXPECT_EQ(ok.options.logLevel, LogLevel::Warning);
+    EXPECT_EQ(ok.options.ads, AdOutcome::NoFill);
+    EXPECT_EQ(ok.options.consent, ConsentOutcome::Required);
 
     struct Case {
         std::vector<std::string> args;
@@ -46,6 +48,8 @@ TEST(CommandLineTest, AcceptsKnownFlagsAndNamesWhatIsWrong) {
         {{"--seed", "99999999999"}, "99999999999"},
         {{"--frames"}, "--frames"},
         {{"--log-level", "loud"}, "loud"},
+        {{"--ads", "always"}, "always"},
+        {{"--consent", "maybe"}, "maybe"},
     };
     for (const auto& c : bad) {
         auto r = ParseCommandLine(c.args);

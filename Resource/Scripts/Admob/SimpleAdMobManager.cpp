@@ -1,0 +1,162 @@
+#include "Resource/Scripts/Admob/SimpleAdMobManager.h"
+
+#include "engine/ads/AdService.h"
+#include "engine/consent/ConsentForm.h"
+#include "engine/consent/ConsentInformation.h"
+#include "engine/core/Engine.h"
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Format.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/SystemInfo.h"
+
+namespace game {
+
+using engine::Log;
+
+namespace {
+
+// Held by the engine, so a new engine (each test makes one) starts without a kept service.
+struct KeptAdService final : engine::EngineSystem {
+    engine::Ref<SimpleAdMobManager> instance;
+};
+
+// The services report on their worker threads; every report is handled on the main loop, in
+// arrival order, and only while the service still exists.
+template <class... Args>
+std::function<void(Args...)> OnMainLoop(SimpleAdMobManager* service, void (SimpleAdMobManager::*handler)(Args...)) {
+    engine::Ref<SimpleAdMobManager> self(service);
+    return [self, handler](Args... args) {
+        engine::MainThread::Post([self, handler, args...] {
+            if (self) (self.Get()->*handler)(args...);
+        });
+    };
+}
+
+}  // namespace
+
+engine::Ref<SimpleAdMobManager> SimpleAdMobManager::Instance() {
+    if (!engine::Engine::Exists()) return {};
+    auto* kept = engine::Engine::Current().FindSystem<KeptAdService>();
+    return kept ? kept->instance : engine::Ref<SimpleAdMobManager>();
+}
+
+void SimpleAdMobManager::Awake() {
+    auto& kept = engine::Engine::Current().GetOrAddSystem<KeptAdService>();
+    if (kept.instance) {
+        Destroy(gameObject());
+        return;
+    }
+    kept.instance = this;
+    DontDestroyOnLoad(gameObject());
+    SetPlatformId();
+    StartConsentProcess();
+}
+
+void SimpleAdMobManager::OnDestroy() {
+    if (interstitialAd) interstitialAd->Destroy();
+    interstitialAd.reset();
+}
+
+void SimpleAdMobManager::SetPlatformId() {
+    currentBannerId_ = useTestAds ? testBannerId : androidBannerId;
+    currentInterstitialId_ = useTestAds ? testInterstitialId : androidInterstitialId;
+}
+
+void SimpleAdMobManager::StartConsentProcess() {
+    Log::Info("UMP 동의 처리 시작");
+    engine::ConsentRequestParameters parameters;
+    if (debugUMP) {
+        parameters.debugSettings =
+            engine::ConsentDebugSettings{engine::DebugGeography::EEA, {engine::SystemInfo::deviceUniqueIdentifier()}};
+        Log::Info("UMP 디버그 모드 활성화");
+    }
+    engine::ConsentInformation::Update(parameters, OnMainLoop(this, &SimpleAdMobManager::OnConsentInfoUpdated));
+}
+
+void SimpleAdMobManager::OnConsentInfoUpdated(std::optional<engine::ConsentError> error) {
+    if (error) {
+        Log::Error(engine::Format("UMP 업데이트 실패: {0}", error->ToString()));
+        InitializeAdMob();
+        return;
+    }
+    Log::Info(engine::Format("동의 상태: {0}", engine::ConsentStatusName(engine::ConsentInformation::status())));
+    engine::ConsentForm::LoadAndShowIfRequired(OnMainLoop(this, &SimpleAdMobManager::OnConsentFormDismissed));
+}
+
+void SimpleAdMobManager::OnConsentFormDismissed(std::optional<engine::ConsentError> error) {
+    if (error) Log::Error(engine::Format("동의 폼 에러: {0}", error->ToString()));
+    InitializeAdMob();
+}
+
+void SimpleAdMobManager::InitializeAdMob() {
+    Log::Info("AdMob 초기화 시작");
+    engine::AdService::Start(OnMainLoop(this, &SimpleAdMobManager::OnAdMobInitialized));
+}
+
+void SimpleAdMobManager::OnAdMobInitialized() {
+    Log::Info("AdMob 초기화 완료");
+    LoadInterstitialAd();
+}
+
+void SimpleAdMobManager::LoadInterstitialAd() {
+    if (interstitialAd) {
+        interstitialAd->Destroy();
+        interstitialAd.reset();
+    }
+    Log::Info("전면 광고 로드 시작");
+    engine::Interstitial::Load(currentInterstitialId_, engine::AdRequest{},
+                               OnMainLoop(this, &SimpleAdMobManager::OnInterstitialLoaded));
+}
+
+void SimpleAdMobManager::OnInterstitialLoaded(std::shared_ptr<engine::Interstitial> ad,
+                                              std::optional<engine::AdError> error) {
+    if (error) {
+        Log::Error("전면 광고 로드 실패: " + error->message);
+        if (error->code == engine::AdError::noFillCode) Log::Info("광고 재고 없음 - 정상");
+        return;
+    }
+    if (!ad) {
+        Log::Error("전면 광고 객체가 null");
+        return;
+    }
+    Log::Info("전면 광고 로드 성공");
+    interstitialAd = ad;
+    ad->onClosed.AddListener(OnMainLoop(this, &SimpleAdMobManager::OnInterstitialClosed));
+    ad->onShowFailed.AddListener(OnMainLoop(this, &SimpleAdMobManager::OnInterstitialFailed));
+}
+
+void SimpleAdMobManager::ShowInterstitialWithCallback(std::function<void()> onComplete) {
+    if (IsInterstitialReady()) {
+        Log::Info("전면 광고 표시");
+        pendingCallback = std::move(onComplete);
+        interstitialAd->Show();
+        return;
+    }
+    Log::Warning("전면 광고가 준비되지 않음");
+    if (onComplete) onComplete();
+    LoadInterstitialAd();
+}
+
+bool SimpleAdMobManager::IsInterstitialReady() const { return interstitialAd && interstitialAd->CanShow(); }
+
+void SimpleAdMobManager::OnInterstitialClosed() {
+    Log::Info("전면 광고 닫힘");
+    RunPendingCallback();
+    LoadInterstitialAd();
+}
+
+void SimpleAdMobManager::OnInterstitialFailed(engine::AdError error) {
+    Log::Error(engine::Format("전면 광고 표시 실패: {0}", error.ToString()));
+    RunPendingCallback();
+    LoadInterstitialAd();
+}
+
+void SimpleAdMobManager::RunPendingCallback() {
+    std::function<void()> callback = std::move(pendingCallback);
+    pendingCallback = nullptr;
+    if (callback) callback();
+}
+
+}  // namespace game

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/ads/AdError.h"
+#include "engine/ads/AdPosition.h"
+#include "engine/ads/Interstitial.h"
+#include "engine/consent/ConsentError.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace game {
+
+// The game's ad service: runs the consent step, starts the advertising service whatever its
+// outcome, keeps one interstitial loaded and gates the game's continuations on it. The first
+// one created survives scene loads; a later copy destroys its object.
+class SimpleAdMobManager : public engine::Behaviour {
+public:
+    // 광고 ID
+    std::string androidBannerId = "";
+    std::string androidInterstitialId = "corridor/interstitial/main";
+    // 개발 설정
+    bool useTestAds = false;
+    bool debugUMP = false;
+    // 배너 설정
+    engine::AdPosition bannerPosition = engine::AdPosition::Bottom;
+
+    static constexpr const char* testBannerId = "ca-app-pub-3940256099942544/6300978111";
+    static constexpr const char* testInterstitialId = "ca-app-pub-3940256099942544/1033173712";
+
+    // The kept service of the current engine (unset until one is created).
+    static engine::Ref<SimpleAdMobManager> Instance();
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // Shows a ready interstitial and runs onComplete once it closes or fails to show; without
+    // one ready, runs onComplete inside the call and requests one. onComplete may be empty.
+    void ShowInterstitialWithCallback(std::function<void()> onComplete);
+    bool IsInterstitialReady() const;
+    void LoadInterstitialAd();
+
+    const std::string& currentBannerId() const { return currentBannerId_; }
+    const std::string& currentInterstitialId() const { return currentInterstitialId_; }
+
+private:
+    void SetPlatformId();
+    void StartConsentProcess();
+    void OnConsentInfoUpdated(std::optional<engine::ConsentError> error);
+    void OnConsentFormDismissed(std::optional<engine::ConsentError> error);
+    void InitializeAdMob();
+    void OnAdMobInitialized();
+    void OnInterstitialLoaded(std::shared_ptr<engine::Interstitial> ad, std::optional<engine::AdError> error);
+    void OnInterstitialClosed();
+    void OnInterstitialFailed(engine::AdError error);
+    void RunPendingCallback();
+
+    std::shared_ptr<engine::Interstitial> interstitialAd;
+    std::string currentBannerId_;
+    std::string currentInterstitialId_;
+    std::function<void()> pendingCallback;
+};
+
+}  // namespace game

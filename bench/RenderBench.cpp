@@ -1,0 +1,67 @@
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "CorridorFixture.h"
+#include "engine/app/HeadlessDriver.h"
+#include "engine/app/OffscreenRenderer.h"
+#include "engine/core/Random.h"
+
+namespace {
+
+// The scene measured; point it at "GameScene" (and register the game's scenes) once it exists.
+const char* const kSceneUnderTest = rendertest::kCorridorFixtureScene;
+void RegisterSceneUnderTest() { rendertest::RegisterCorridorFixture(); }
+
+constexpr int kFrames = 600;
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+double Percentile95(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() * 95 / 100];
+}
+
+// Whole frames (simulation, then drawing until GL has finished) of the scene, 1280 x 720.
+void BM_RenderCorridorFrames(benchmark::State& state) {
+    engine::OffscreenRenderer renderer(1280, 720);
+    if (!renderer.ok()) {
+        state.SkipWithError(renderer.error().c_str());
+        return;
+    }
+    engine::Random::InitState(12345);
+    engine::HeadlessDriver driver;
+    RegisterSceneUnderTest();
+    driver.LoadScene(kSceneUnderTest);
+    renderer.Attach(driver.engine());
+    driver.Step(10);  // warm up: textures, glyphs, shader variants
+
+    std::vector<double> frame, render, simulation;
+    frame.reserve(kFrames);
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        driver.Step(1);
+        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        frame.push_back(seconds * 1e3);
+        render.push_back(renderer.lastRenderSeconds() * 1e3);
+        simulation.push_back((seconds - renderer.lastRenderSeconds()) * 1e3);
+    }
+    renderer.Detach();
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["median_frame_ms"] = Median(frame);
+    state.counters["p95_frame_ms"] = Percentile95(frame);
+    state.counters["median_render_ms"] = Median(render);
+    state.counters["median_simulation_ms"] = Median(simulation);
+    state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+BENCHMARK(BM_RenderCorridorFrames)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+
+enum class AdFormat { Interstitial, Rewarded, Banner };
+
+}  // namespace engine

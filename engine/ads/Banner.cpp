@@ -1,0 +1,25 @@
+#include "engine/ads/Banner.h"
+
+#include <optional>
+
+#include "engine/ads/AdServiceSystem.h"
+
+namespace engine {
+
+std::shared_ptr<Banner> Banner::Create(std::string unitId, AdSize size, AdPosition position) {
+    return std::shared_ptr<Banner>(new Banner(std::move(unitId), size, position));
+}
+
+void Banner::Load(const AdRequest& request) {
+    if (destroyed_) return;
+    AdServiceSystem& s = AdServiceSystem::Get();
+    std::optional<AdError> error = s.RecordLoad(AdFormat::Banner, unitId_, request);
+    s.Report([self = shared_from_this(), error] {
+        if (error)
+            self->onLoadFailed.Invoke(*error);
+        else
+            self->onLoaded.Invoke();
+    });
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class GameObject;
+
+// The full-screen things a service stand-in shows (an advertisement, a form). With panels, each
+// is a full-screen panel with its own close button on a top canvas; without, it closes by itself
+// once autoCloseSeconds of real time have passed (headless runs).
+class ServiceScreens {
+public:
+    struct Options {
+        bool drawPanels = false;
+        double autoCloseSeconds = 3;
+    };
+
+    // onClosed runs on the main loop when the screen closes.
+    void Open(const std::string& title, const Options& options, std::function<void()> onClosed);
+    // Closes the screens whose time is up; called once per frame.
+    void Tick();
+    size_t openCount() const { return open_.size(); }
+
+    static constexpr int sortingOrder = 32000;
+    static constexpr const char* closeCaption = "닫기";
+
+private:
+    struct Screen {
+        uint64_t id;
+        double closeAt;  // real time; negative for a panel that waits for its button
+        Ref<GameObject> panel;
+        std::function<void()> onClosed;
+    };
+    GameObject* BuildPanel(const std::string& title, uint64_t id);
+    void Close(uint64_t id);
+
+    std::vector<Screen> open_;
+    uint64_t nextId_ = 1;
+};
+
+}  // namespace engine

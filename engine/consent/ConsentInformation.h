@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/consent/ConsentError.h"
+#include "engine/consent/ConsentRequestParameters.h"
+#include "engine/consent/ConsentSettings.h"
+#include "engine/consent/ConsentStatus.h"
+
+namespace engine {
+
+// The consent stand-in: what the user agreed to, kept in a small file between runs (see
+// ConsentStore). Reports come from the stand-in's own worker thread after settings.latency, in
+// the order the requests were made. Operations are for the main loop; the stand-in belongs to
+// the current Engine.
+class ConsentInformation {
+public:
+    // Set by the driver (command-line flags) or a test; lasts for the process.
+    static inline ConsentSettings settings;
+
+    using Report = std::function<void(std::optional<ConsentError>)>;
+
+    // Finds out whether consent is required here; the status and form availability follow it.
+    static void Update(const ConsentRequestParameters& parameters, Report onUpdated);
+    static ConsentStatus status();
+    static bool IsFormAvailable();
+    // Forgets the stored consent (the file is removed); the status is Unknown again.
+    static void Reset();
+
+    // What the stand-in was asked, for tests and diagnostics.
+    static const std::vector<ConsentRequestParameters>& updates();
+    // Forms on screen now.
+    static size_t screensOpen();
+    // No report waiting or running on the worker.
+    static bool idle();
+    // Reports handed to the worker so far.
+    static uint64_t reportCount();
+};
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#include "engine/consent/ConsentStore.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+constexpr const char* kHeader = "corridor-consent 1";
+constexpr std::uintmax_t kMaxFileSize = 256;
+
+std::filesystem::path AbsoluteOrEmpty(const char* value) {
+    if (!value || !*value) return {};
+    std::filesystem::path p(value);
+    return p.is_absolute() ? p : std::filesystem::path();  // a relative base is ignored, as XDG says
+}
+}  // namespace
+
+ConsentStore::ConsentStore(std::filesystem::path directory)
+    : path_(directory.empty() ? std::filesystem::path() : directory / fileName) {}
+
+std::filesystem::path ConsentStore::DefaultDirectory() {
+    if (auto base = AbsoluteOrEmpty(std::getenv("XDG_DATA_HOME")); !base.empty()) return base / "corridor";
+    if (auto home = AbsoluteOrEmpty(std::getenv("HOME")); !home.empty())
+        return home / ".local" / "share" / "corridor";
+    return {};
+}
+
+std::optional<ConsentStatus> ConsentStore::Read() const {
+    std::error_code ec;
+    if (path_.empty() || !std::filesystem::is_regular_file(path_, ec)) return std::nullopt;
+    if (std::filesystem::file_size(path_, ec) > kMaxFileSize || ec) return std::nullopt;
+    std::ifstream in(path_, std::ios::binary);
+    std::string header, entry, rest;
+    if (!std::getline(in, header) || header != kHeader || !std::getline(in, entry)) return std::nullopt;
+    if (std::getline(in, rest) || !rest.empty()) return std::nullopt;  // nothing may follow
+    constexpr std::string_view key = "status=";
+    if (entry.rfind(key, 0) != 0) return std::nullopt;
+    return ParseConsentStatusName(std::string_view(entry).substr(key.size()));
+}
+
+ConsentStatus ConsentStore::Load() const {
+    if (std::optional<ConsentStatus> status = Read()) return *status;
+    std::error_code ec;
+    const bool exists = !path_.empty() && std::filesystem::exists(path_, ec);
+    Log::Warning(exists ? "Consent: the stored consent in " + path_.string() + " is unreadable; status Unknown."
+                        : "Consent: no stored consent" + (path_.empty() ? std::string() : " in " + path_.string()) +
+                              "; status Unknown.");
+    return ConsentStatus::Unknown;
+}
+
+bool ConsentStore::Save(ConsentStatus status) const {
+    if (path_.empty()) return false;
+    std::error_code ec;
+    std::filesystem::create_directories(path_.parent_path(), ec);
+    std::filesystem::path aside = path_;
+    aside += ".tmp";
+    {
+        std::ofstream out(aside, std::ios::binary | std::ios::trunc);
+        out << kHeader << '\n' << "status=" << ConsentStatusName(status) << '\n';
+        if (!out.flush()) {
+            Log::Error("Consent: could not write " + aside.string() + ".");
+            return false;
+        }
+    }
+    std::filesystem::rename(aside, path_, ec);
+    if (ec) {
+        Log::Error("Consent: could not replace " + path_.string() + ": " + ec.message());
+        std::filesystem::remove(aside, ec);
+        return false;
+    }
+    return true;
+}
+
+void ConsentStore::Erase() const {
+    std::error_code ec;
+    if (!path_.empty()) std::filesystem::remove(path_, ec);
+}
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/core/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+
+void Collider::OnEnable() { Engine::Current().GetOrAddSystem<PhysicsWorld>().Add(*this); }
+
+void Collider::OnDisable() {
+    if (auto* world = Engine::Current().FindSystem<PhysicsWorld>()) world->Remove(*this);
+}
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#include "engine/ui/CanvasGroup.h"
+
+namespace engine {
+
+namespace {
+template <class F>
+void ForEachGroup(const GameObject& object, F&& f) {
+    for (const Transform* t = object.transform(); t; t = t->parent())
+        for (CanvasGroup* g : t->gameObject()->GetComponents<CanvasGroup>())
+            if (g->enabled()) f(*g);
+}
+}  // namespace
+
+float CanvasGroup::AlphaFrom(const GameObject& object) {
+    float alpha = 1;
+    ForEachGroup(object, [&](const CanvasGroup& g) { alpha *= g.alpha; });
+    return alpha;
+}
+
+bool CanvasGroup::InteractableFrom(const GameObject& object) {
+    bool all = true;
+    ForEachGroup(object, [&](const CanvasGroup& g) { all = all && g.interactable; });
+    return all;
+}
+
+bool CanvasGroup::BlocksRaycastsFrom(const GameObject& object) {
+    bool all = true;
+    ForEachGroup(object, [&](const CanvasGroup& g) { all = all && g.blocksRaycasts; });
+    return all;
+}
+
+}  // namespace engine

@@ -1,0 +1,262 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+#include <unistd.h>
+
+#include "EngineFixture.h"
+#include "engine/consent/ConsentForm.h"
+#include "engine/consent/ConsentInformation.h"
+#include "engine/consent/ConsentStore.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/SystemInfo.h"
+
+using namespace engine;
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path FreshDirectory() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    fs::path dir = fs::temp_directory_path() /
+                   ("corridor-consent-" + std::to_string(::getpid()) + "-" + info->name());
+    fs::remove_all(dir);
+    return dir;
+}
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void WriteFile(const fs::path& path, const std::string& content) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << content;
+}
+
+class ConsentTest : public EngineFixture {
+protected:
+    ConsentTest() : dir(FreshDirectory()) {
+        ConsentInformation::settings = {};
+        ConsentInformation::settings.latency = 1ms;
+        ConsentInformation::settings.storeDirectory = dir;
+        LoadFixture([] {});
+    }
+    ~ConsentTest() override {
+        ConsentInformation::settings = {};
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+
+    // Frames until the worker is idle and what it handed to the main loop has run: a frame that
+    // starts idle and hands in no new report leaves nothing behind.
+    void Settle() {
+        for (int i = 0; i < 4000; ++i) {
+            if (ConsentInformation::idle()) {
+                const uint64_t before = ConsentInformation::reportCount();
+                Step();
+                if (ConsentInformation::reportCount() == before) return;
+            } else {
+                std::this_thread::sleep_for(1ms);
+            }
+        }
+        FAIL() << "the stand-in did not settle";
+    }
+
+    // Updates and returns the error its report carried.
+    std::optional<ConsentError> UpdateNow(const ConsentRequestParameters& parameters = {}) {
+        std::optional<ConsentError> result;
+        bool reported = false;
+        ConsentInformation::Update(parameters, [&](std::optional<ConsentError> e) {
+            MainThread::Post([&, e] { result = e, reported = true; });
+        });
+        Settle();
+        EXPECT_TRUE(reported);
+        return result;
+    }
+
+    fs::path file() const { return dir / ConsentStore::fileName; }
+
+    fs::path dir;
+};
+
+TEST_F(ConsentTest, MissingStoreCountsAsUnknownWithOneWarning) {
+    EXPECT_EQ(ConsentInformation::status(), ConsentStatus::Unknown);
+    EXPECT_EQ(ConsentInformation::status(), ConsentStatus::Unknown);
+    EXPECT_EQ(log->Messages(LogLevel::Warning).size(), 1u);
+    EXPECT_FALSE(fs::exists(file()));
+}
+
+TEST_F(ConsentTest, UpdateOutcomes) {
+    struct Case {
+        ConsentOutcome outcome;
+        bool failed;
+        ConsentStatus status;
+        bool formAvailable;
+    } cases[] = {
+        {ConsentOutcome::NotRequired, false, ConsentStatus::NotRequired, false},
+        {ConsentOutcome::Required, false, ConsentStatus::Required, true},
+        {ConsentOutcome::FormFailure, false, ConsentStatus::Required, true},
+        {ConsentOutcome::UpdateFailure, true, ConsentStatus::Required, true},  // keeps what it had
+    };
+    for (const Case& c : cases) {
+        ConsentInformation::settings.outcome = c.outcome;
+        std::optional<ConsentError> error = UpdateNow();
+        EXPECT_EQ(error.has_value(), c.failed);
+        EXPECT_EQ(ConsentInformation::status(), c.status);
+        EXPECT_EQ(ConsentInformation::IsFormAvailable(), c.formAvailable);
+    }
+    EXPECT_EQ(ConsentInformation::updates().size(), 4u);
+}
+
+TEST_F(ConsentTest, DismissedFormStoresObtainedConsentForTheNextRun) {
+    ConsentInformation::settings.outcome = ConsentOutcome::Required;
+    UpdateNow();
+    bool dismissed = false;
+    ConsentForm::LoadAndShowIfRequired([&](std::optional<ConsentError> e) {
+        MainThread::Post([&, e] { dismissed = !e; });
+    });
+    Settle();
+    EXPECT_EQ(ConsentInformation::screensOpen(), 1u);
+    EXPECT_FALSE(dismissed);
+    driver.RunSeconds(3.05);
+    Settle();
+    EXPECT_TRUE(dismissed);
+    EXPECT_EQ(ConsentInformation::status(), ConsentStatus::Obtained);
+    EXPECT_EQ(ReadFile(file()), "corridor-consent 1\nstatus=Obtained\n");
+
+    // The consent asked for once stays obtained: the next update finds it.
+    UpdateNow();
+    EXPECT_EQ(ConsentInformation::status(), ConsentStatus::Obtained);
+    bool again = false;
+    ConsentForm::LoadAndShowIfRequired([&](auto) { MainThread::Post([&] { again = true; }); });
+    Settle();
+    EXPECT_TRUE(again);
+    EXPECT_EQ(ConsentInformation::screensOpen(), 0u);
+}
+
+TEST_F(ConsentTest, FormFailureAndUnavailableForm) {
+    ConsentInformation::settings.outcome = ConsentOutcome::NotRequired;
+    UpdateNow();
+    std::optional<ConsentError> loadError;
+    ConsentForm::Load([&](auto form, std::optional<ConsentError> e) {
+        MainThread::Post([&, e, ok = form != nullptr] { loadError = e; EXPECT_FALSE(ok); });
+    });
+    Settle();
+    ASSERT_TRUE(loadError);
+    EXPECT_EQ(loadError->code, ConsentError::formUnavailableCode);
+
+    ConsentInformation::settings.outcome = ConsentOutcome::FormFailure;
+    UpdateNow();
+    std::optional<ConsentError> showError;
+    ConsentForm::LoadAndShowIfRequired([&](std::optional<ConsentError> e) { MainThread::Post([&, e] { showError = e; }); });
+    Settle();
+    ASSERT_TRUE(showError);
+    EXPECT_EQ(ConsentInformation::status(), ConsentStatus::Required);
+    EXPECT_EQ(ConsentInformation::screensOpen(), 0u);
+}
+
+TEST_F(ConsentTest, DebugGeographyAppliesOnlyToListedDevices) {
+    ConsentInformation::settings.outcome = ConsentOutcome::NotRequired;
+    ConsentRequestParameters listed{ConsentDebugSettings{DebugGeography::EEA, {SystemInfo::deviceUniqueIdentifier()}}};
+    ConsentRequestParameters other{ConsentDebugSettings{DebugGeography::EEA, {""}}};
+    UpdateNow(other);
+    EXPECT_EQ(ConsentInformation::status(), ConsentStatus::NotRequired);
+    UpdateNow(listed);
+    EXPECT_EQ(ConsentInformation::status(), ConsentStatus::Required);
+    ASSERT_EQ(ConsentInformation::updates().size(), 2u);
+    EXPECT_EQ(ConsentInformation::updates()[1].debugSettings->testDeviceIds,
+              std::vector<std::string>{SystemInfo::deviceUniqueIdentifier()});
+}
+
+TEST_F(ConsentTest, ResetForgetsTheStoredConsent) {
+    UpdateNow();
+    ASSERT_TRUE(fs::exists(file()));
+    ConsentInformation::Reset();
+    EXPECT_FALSE(fs::exists(file()));
+    EXPECT_EQ(ConsentInformation::status(), ConsentStatus::Unknown);
+}
+
+TEST_F(ConsentTest, PrivacyOptionsFormShowsAndReports) {
+    std::vector<bool> errors;
+    ConsentForm::ShowPrivacyOptions([&](std::optional<ConsentError> e) { MainThread::Post([&, e] { errors.push_back(bool(e)); }); });
+    driver.RunSeconds(3.05);
+    Settle();
+    ConsentInformation::settings.outcome = ConsentOutcome::FormFailure;
+    ConsentForm::ShowPrivacyOptions([&](std::optional<ConsentError> e) { MainThread::Post([&, e] { errors.push_back(bool(e)); }); });
+    Settle();
+    EXPECT_EQ(errors, (std::vector<bool>{false, true}));
+}
+
+TEST(ConsentOutcomeWords, Parse) {
+    EXPECT_EQ(ParseConsentOutcome("required"), ConsentOutcome::Required);
+    EXPECT_EQ(ParseConsentOutcome("not-required"), ConsentOutcome::NotRequired);
+    EXPECT_EQ(ParseConsentOutcome("update-failure"), ConsentOutcome::UpdateFailure);
+    EXPECT_EQ(ParseConsentOutcome("form-failure"), ConsentOutcome::FormFailure);
+    EXPECT_EQ(ParseConsentOutcome("yes"), std::nullopt);
+}
+
+// The store read when a stand-in starts, over several file contents.
+class ConsentStoreTest : public ::testing::Test {
+protected:
+    ConsentStoreTest() : log(std::make_shared<MemoryLogSink>()), dir(FreshDirectory()) {
+        Log::AddSink(log);
+        ConsentInformation::settings = {};
+        ConsentInformation::settings.latency = 0ms;
+        ConsentInformation::settings.storeDirectory = dir;
+    }
+    ~ConsentStoreTest() override {
+        Log::RemoveSink(log);
+        ConsentInformation::settings = {};
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    std::shared_ptr<MemoryLogSink> log;
+    fs::path dir;
+};
+
+TEST_F(ConsentStoreTest, CorruptFilesCountAsUnknownAndAreRewrittenOnTheNextStore) {
+    const fs::path file = dir / ConsentStore::fileName;
+    struct Case {
+        std::string content;
+        ConsentStatus status;
+        bool warns;
+    } cases[] = {
+        {"corridor-consent 1\nstatus=Obtained\n", ConsentStatus::Obtained, false},
+        {"corridor-consent 1\nstatus=NotRequired", ConsentStatus::NotRequired, false},
+        {"", ConsentStatus::Unknown, true},
+        {"garbage\x01\xff", ConsentStatus::Unknown, true},
+        {"corridor-consent 1\nstatus=Maybe\n", ConsentStatus::Unknown, true},
+        {"corridor-consent 2\nstatus=Obtained\n", ConsentStatus::Unknown, true},
+        {"corridor-consent 1\nstatus=Obtained\nstatus=Required\n", ConsentStatus::Unknown, true},
+        {"corridor-consent 1\nstatus=Obtained\n" + std::string(400, ' '), ConsentStatus::Unknown, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.content);
+        WriteFile(file, c.content);
+        log->Clear();
+        HeadlessDriver driver;
+        EXPECT_EQ(ConsentInformation::status(), c.status);
+        EXPECT_EQ(log->Messages(LogLevel::Warning).size(), c.warns ? 1u : 0u);
+        ConsentInformation::settings.outcome = ConsentOutcome::NotRequired;
+        ConsentInformation::Update({}, [](auto) {});
+        EXPECT_EQ(ReadFile(file), "corridor-consent 1\nstatus=NotRequired\n");
+    }
+}
+
+TEST_F(ConsentStoreTest, AStoreThatIsADirectoryIsUnknownAndLogsTheFailedWrite) {
+    fs::create_directories(dir / ConsentStore::fileName / "inside");
+    HeadlessDriver driver;
+    EXPECT_EQ(ConsentInformation::status(), ConsentStatus::Unknown);
+    ConsentInformation::Update({}, [](auto) {});
+    EXPECT_EQ(log->Messages(LogLevel::Error).size(), 1u);
+    EXPECT_TRUE(fs::is_directory(dir / ConsentStore::fileName));
+}
+
+}  // namespace

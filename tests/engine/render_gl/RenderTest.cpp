@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <vector>
+
+#include "CorridorFixture.h"
+#include "EngineFixture.h"
+#include "engine/app/OffscreenRenderer.h"
+#include "engine/core/FindObjects.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/gl/Mat4.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace {
+
+using namespace engine;
+
+// The scene under test; point it at "GameScene" (and register the game's scenes) once it exists.
+const char* const kSceneUnderTest = rendertest::kCorridorFixtureScene;
+void RegisterSceneUnderTest() { rendertest::RegisterCorridorFixture(); }
+
+constexpr int kWidth = 1280, kHeight = 720;
+
+// One GL context for the whole binary, made after static initialisation.
+OffscreenRenderer* gRenderer = nullptr;
+
+class OffscreenEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override { renderer_ = std::make_unique<OffscreenRenderer>(kWidth, kHeight), gRenderer = renderer_.get(); }
+    void TearDown() override {
+        gRenderer = nullptr;
+        renderer_.reset();
+    }
+
+private:
+    std::unique_ptr<OffscreenRenderer> renderer_;
+};
+
+[[maybe_unused]] auto* const gEnvironment = ::testing::AddGlobalTestEnvironment(new OffscreenEnvironment);
+
+float Luma(const uint8_t* p) { return (0.2126f * p[0] + 0.7152f * p[1] + 0.0722f * p[2]) / 255.0f; }
+
+// Sampled statistics of a frame: every 4th pixel of every 4th row.
+struct FrameStats {
+    float meanLuma = 0;
+    float litShare = 0;    // pixels clearly above the ambient floor
+    float whiteShare = 0;  // pixels near white
+    float spread = 0;      // standard deviation of luma
+
+    static FrameStats Of(const std::vector<uint8_t>& px) {
+        FrameStats s;
+        double sum = 0, sum2 = 0;
+        int n = 0, lit = 0, white = 0;
+        for (int y = 0; y < kHeight; y += 4)
+            for (int x = 0; x < kWidth; x += 4) {
+                float l = Luma(&px[(static_cast<size_t>(y) * kWidth + x) * 4]);
+                sum += l;
+                sum2 += l * l;
+                lit += l > 0.15f;
+                white += l > 0.95f;
+                ++n;
+            }
+        s.meanLuma = static_cast<float>(sum / n);
+        s.spread = static_cast<float>(std::sqrt(std::max(0.0, sum2 / n - (sum / n) * (sum / n))));
+        s.litShare = static_cast<float>(lit) / n;
+        s.whiteShare = static_cast<float>(white) / n;
+        return s;
+    }
+};
+
+float MeanDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+    double sum = 0;
+    for (size_t i = 0; i < a.size(); i += 4)
+        sum += std::abs(a[i] - b[i]) + std::abs(a[i + 1] - b[i + 1]) + std::abs(a[i + 2] - b[i + 2]);
+    return static_cast<float>(sum / (a.size() / 4 * 3 * 255.0));
+}
+
+class RenderTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        ASSERT_NE(gRenderer, nullptr);
+        ASSERT_TRUE(gRenderer->ok()) << gRenderer->error();
+        gRenderer->renderEveryFrame = true;
+        gRenderer->Attach(driver.engine());
+    }
+    void TearDown() override { gRenderer->Detach(); }
+
+    void LoadSceneUnderTest() {
+        RegisterSceneUnderTest();
+        ASSERT_TRUE(driver.LoadScene(kSceneUnderTest));
+        Step(3);
+    }
+    std::vector<uint8_t> Frame() {
+        Step(1);
+        return gRenderer->ReadPixels();
+    }
+    // The enabled light nearest the main camera.
+    static Light* NearestLight() {
+        Vector3 eye = Camera::main()->transform()->position();
+        Light* best = nullptr;
+        for (Light* l : FindObjectsOfType<Light>())
+            if (l->enabled() && (!best || (l->transform()->position() - eye).sqrMagnitude() <
+                                              (best->transform()->position() - eye).sqrMagnitude()))
+                best = l;
+        return best;
+    }
+};
+
+TEST_F(RenderTest, FirstFramesShowTheLitCorridor) {
+    LoadSceneUnderTest();
+    ASSERT_NE(Camera::main(), nullptr);
+    FrameStats lit = FrameStats::Of(Frame());
+    // Not black, not white, not a flat fill: a dim picture with bright patches.
+    EXPECT_GT(lit.meanLuma, 0.04f);
+    EXPECT_LT(lit.meanLuma, 0.6f);
+    EXPECT_GT(lit.litShare, 0.08f);
+    EXPECT_LT(lit.whiteShare, 0.2f);
+    EXPECT_GT(lit.spread, 0.04f);
+
+    // The same view with every light off keeps only ambient light and emission: much darker.
+    for (Light* l : FindObjectsOfType<Light>()) l->SetEnabled(false);
+    FrameStats unlit = FrameStats::Of(Frame());
+    EXPECT_LT(unlit.meanLuma, lit.meanLuma * 0.6f);
+    EXPECT_LT(unlit.litShare, lit.litShare * 0.6f);
+}
+
+TEST_F(RenderTest, FrameChangesWithFogDensity) {
+    LoadSceneUnderTest();
+    RenderSettings::fog = true;
+    RenderSettings::fogDensity = 0.02f;
+    auto thin = Frame();
+    RenderSettings::fogDensity = 0.25f;
+    auto thick = Frame();
+    EXPECT_GT(MeanDifference(thin, thick), 0.01f);
+    // Thick fog pulls the lit far end towards the fog colour.
+    EXPECT_LT(FrameStats::Of(thick).litShare, FrameStats::Of(thin).litShare);
+    RenderSettings::fog = false;
+    auto clear = Frame();
+    EXPECT_GT(MeanDifference(thick, clear), 0.01f);
+}
+
+TEST_F(RenderTest, FrameChangesWithALightsIntensity) {
+    LoadSceneUnderTest();
+    Light* light = NearestLight();
+    ASSERT_NE(light, nullptr);
+    auto before = Frame();
+    light->intensity *= 3;
+    auto brighter = Frame();
+    EXPECT_GT(MeanDifference(before, brighter), 0.005f);
+    EXPECT_GT(FrameStats::Of(brighter).meanLuma, FrameStats::Of(before).meanLuma);
+    light->intensity = 0;
+    auto dark = Frame();
+    EXPECT_LT(FrameStats::Of(dark).meanLuma, FrameStats::Of(before).meanLuma);
+}
+
+TEST_F(RenderTest, WritesTheFrameAsPng) {
+    LoadSceneUnderTest();
+    Step(1);
+    const std::string path = std::string(kSceneUnderTest) + ".png";
+    ASSERT_TRUE(gRenderer->SavePng(path));
+    std::ifstream file(path, std::ios::binary);
+    char signature[8] = {};
+    file.read(signature, 8);
+    EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+}
+
+TEST_F(RenderTest, ScreenshotFailsCleanlyOnAnUnwritablePath) {
+    LoadSceneUnderTest();
+    Step(1);
+    EXPECT_FALSE(gRenderer->SavePng("/nonexistent-dir/shot.png"));
+    EXPECT_TRUE(log->Contains("Render: cannot write the screenshot '/nonexistent-dir/shot.png'"));
+}
+
+// Sixteen point lights over one floor, each lighting its own patch: all of them reach the
+// floor in the same frame.
+TEST_F(RenderTest, SixteenLightsLightOneSurfaceAtOnce) {
+    std::vector<Light*> lights;
+    LoadFixture([&lights] {
+        RenderSettings::fog = false;
+        RenderSettings::ambientLight = {0.02f, 0.02f, 0.02f, 1};
+        GameObject* floor = GameObject::Create("Floor");
+        floor->transform()->SetLocalScale({16, 1, 16});
+        floor->AddComponent<MeshRenderer>()->mesh = PrimitiveMesh::Plane;
+        for (int i = 0; i < 16; ++i) {
+            GameObject* go = GameObject::Create("Light");
+            go->transform()->SetPosition({-6 + 4.0f * (i % 4), 0.5f, -6 + 4.0f * (i / 4)});
+            auto* l = go->AddComponent<Light>();
+            l->range = 1.8f;
+            l->intensity = 1.5f;
+            lights.push_back(l);
+        }
+        GameObject* eye = GameObject::Create("Camera");
+        eye->SetTag("MainCamera");
+        eye->transform()->SetPosition({0, 16, 0});
+        eye->transform()->SetRotation(Quaternion::Euler(90, 0, 0));
+        eye->AddComponent<Camera>();
+    });
+    const Transform* eye = Camera::main()->transform();
+    const Mat4 vp = Mat4::Perspective(60, static_cast<float>(kWidth) / kHeight, 0.05f, 100) *
+                    Mat4::View(eye->position(), eye->rotation());
+    auto patch = [&vp](const std::vector<uint8_t>& px, Vector3 world) {
+        Vector3 ndc = vp.TransformPoint(world);
+        float w = vp.m[3] * world.x + vp.m[7] * world.y + vp.m[11] * world.z + vp.m[15];
+        int x = static_cast<int>((ndc.x / w * 0.5f + 0.5f) * kWidth);
+        int y = static_cast<int>((0.5f - ndc.y / w * 0.5f) * kHeight);
+        return Luma(&px[(static_cast<size_t>(std::clamp(y, 0, kHeight - 1)) * kWidth + std::clamp(x, 0, kWidth - 1)) * 4]);
+    };
+    auto all = Frame();
+    for (int i = 0; i < 16; ++i) {
+        Vector3 below = lights[i]->transform()->position() - Vector3{0, 0.5f, 0};
+        lights[i]->SetEnabled(false);
+        auto without = Frame();
+        lights[i]->SetEnabled(true);
+        EXPECT_GT(patch(all, below), 0.3f) << "light " << i;
+        EXPECT_LT(patch(without, below), 0.1f) << "light " << i;
+    }
+}
+
+// A panel's group alpha fades what it draws over the 3D picture.
+TEST_F(RenderTest, ScreenUiDrawsOnTopWithGroupAlpha) {
+    CanvasGroup* group = nullptr;
+    LoadFixture([&group] {
+        GameObject* eye = GameObject::Create("Camera");
+        eye->SetTag("MainCamera");
+        eye->AddComponent<Camera>()->backgroundColor = {0, 0, 0, 1};
+        GameObject* canvas = GameObject::Create("Canvas");
+        canvas->AddComponent<RectTransform>();
+        canvas->AddComponent<Canvas>();
+        GameObject* panel = GameObject::Create("Panel", canvas->transform());
+        panel->AddComponent<RectTransform>()->StretchToParent();
+        group = panel->AddComponent<CanvasGroup>();
+        panel->AddComponent<Image>()->color = {1, 1, 1, 1};
+    });
+    auto centre = [](const std::vector<uint8_t>& px) { return Luma(&px[(static_cast<size_t>(kHeight / 2) * kWidth + kWidth / 2) * 4]); };
+    EXPECT_NEAR(centre(Frame()), 1.0f, 0.02f);
+    group->alpha = 0.5f;
+    EXPECT_NEAR(centre(Frame()), 0.5f, 0.03f);
+    group->alpha = 0;
+    EXPECT_NEAR(centre(Frame()), 0.0f, 0.02f);
+}
+
+}  // namespace

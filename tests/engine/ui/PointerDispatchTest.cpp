@@ -1,0 +1,106 @@
+#include "UiFixture.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/ScriptedInput.h"
+
+using namespace engine;
+
+namespace {
+
+class PointerDispatchTest : public UiFixture {};
+
+TEST_F(PointerDispatchTest, APressOnAButtonBehindABlockingPanelNeverReachesIt) {
+    Canvas* canvas = MakeCanvas();
+    int clicks = 0;
+    MakeButton("Start", canvas->transform(), clicks);
+    Image* overlay = MakePanel("Overlay", canvas->transform(), {1280, 720});  // later sibling: on top
+    overlay->color = Color::clear();  // invisible, still blocking
+
+    EXPECT_EQ(UISystem::DispatchPress(ScreenAt()), overlay);
+    EXPECT_EQ(clicks, 0);
+
+    auto* group = overlay->gameObject()->AddComponent<CanvasGroup>();
+    group->blocksRaycasts = false;  // the panel pattern's hidden state
+    EXPECT_NE(UISystem::DispatchPress(ScreenAt()), overlay);
+    EXPECT_EQ(clicks, 1);
+
+    group->blocksRaycasts = true;
+    overlay->raycastTarget = false;
+    UISystem::DispatchPress(ScreenAt());
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(PointerDispatchTest, ChildrenAndLaterSiblingsCatchBeforeEarlierOnes) {
+    Canvas* canvas = MakeCanvas();
+    Image* back = MakePanel("Back", canvas->transform(), {600, 400});
+    Image* child = MakePanel("Child", back->transform(), {100, 100});
+    Image* side = MakePanel("Side", canvas->transform(), {100, 100}, {200, 0});
+    EXPECT_EQ(UISystem::DispatchPress(ScreenAt()), child);
+    EXPECT_EQ(UISystem::DispatchPress(ScreenAt({120, 0})), back);
+    EXPECT_EQ(UISystem::DispatchPress(ScreenAt({200, 0})), side);
+    EXPECT_EQ(UISystem::DispatchPress(ScreenAt({500, 0})), nullptr);
+    child->gameObject()->SetActive(false);
+    EXPECT_EQ(UISystem::DispatchPress(ScreenAt()), back);
+    back->SetEnabled(false);
+    EXPECT_EQ(UISystem::DispatchPress(ScreenAt()), nullptr);
+}
+
+TEST_F(PointerDispatchTest, AHigherSortingOrderCanvasCatchesFirstWhateverItsCreationOrder) {
+    Canvas* top = MakeCanvas("Popup", 10);
+    Canvas* bottom = MakeCanvas("Hud", 0);
+    int topClicks = 0, bottomClicks = 0;
+    MakeButton("Close", top->transform(), topClicks);
+    MakeButton("Menu", bottom->transform(), bottomClicks);
+    UISystem::DispatchPress(ScreenAt());
+    EXPECT_EQ(topClicks, 1);
+    EXPECT_EQ(bottomClicks, 0);
+    top->SetEnabled(false);  // a disabled canvas shows and catches nothing
+    UISystem::DispatchPress(ScreenAt());
+    EXPECT_EQ(bottomClicks, 1);
+    std::vector<Graphic*> order = UISystem::DrawOrder();
+    ASSERT_EQ(order.size(), 1u);
+    EXPECT_EQ(order[0]->name(), "Menu");
+}
+
+TEST_F(PointerDispatchTest, APressOnTheCaptionFiresTheButtonAboveIt) {
+    Canvas* canvas = MakeCanvas();
+    int clicks = 0;
+    Button* button = MakeButton("Ok", canvas->transform(), clicks);
+    auto* label = MakeRect("Label", button->transform(), {200, 80})->AddComponent<Text>();
+    EXPECT_EQ(UISystem::DispatchPress(ScreenAt()), label);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PointerDispatchTest, ANonInteractableButtonSwallowsThePressWithoutFiring) {
+    Canvas* canvas = MakeCanvas();
+    int behind = 0, front = 0;
+    MakeButton("Behind", canvas->transform(), behind);
+    Button* button = MakeButton("Front", canvas->transform(), front);
+    button->interactable = false;
+    UISystem::DispatchPress(ScreenAt());
+    EXPECT_EQ(front, 0);
+    EXPECT_EQ(behind, 0);
+}
+
+TEST_F(PointerDispatchTest, ScriptedClicksAndShortcutKeysReachButtonsThroughTheInputLayer) {
+    int clicks = 0, confirms = 0;
+    LoadFixture([&] {
+        Canvas* canvas = MakeCanvas();
+        MakeButton("Prompt", canvas->transform(), clicks);
+        Button* confirm = MakeButton("Confirm", canvas->transform(), confirms, {100, 40}, {0, -200});
+        confirm->shortcut = KeyCode::Return;
+    });
+    Input::SetBackend(std::make_unique<ScriptedInput>(
+        InputScript().Click(ScreenAt(), 0.1).Press(KeyCode::Return, 0.2).Press(KeyCode::E, 0.3)));
+    Step(6);
+    EXPECT_EQ(clicks, 0);
+    Step(2);  // 0.133 s
+    EXPECT_EQ(clicks, 1);
+    Step(8);  // 0.267 s
+    EXPECT_EQ(confirms, 1);
+    Step(30);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(confirms, 1);
+}
+
+}  // namespace

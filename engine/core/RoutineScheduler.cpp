@@ -41,6 +41,7 @@ RoutineHandle RoutineScheduler::Start(Behaviour* owner, Routine routine) {
     slot.inUse = true;
     slot.running = false;
     slot.stopped = false;
+    slot.awaited = false;
     slot.wait = Wait::None;
     ++owner->liveRoutines_;
     frame.promise().scheduler = this;
@@ -67,7 +68,10 @@ void RoutineScheduler::Resume(uint32_t index) {
                 LogCurrentException(slot.owner, "routine");
             }
         }
+        bool awaited = slot.awaited;
+        RoutineHandle ended(this, index, slot.generation);
         Free(index);
+        if (awaited) ResumeWaitersOf(ended);
     } else if (slot.stopped) {
         Free(index);
     }
@@ -192,6 +196,17 @@ void RoutineHandle::await_suspend(Routine::Handle waiter) const {
     auto& slot = RoutineScheduler::SlotOf(waiter);
     slot.wait = RoutineScheduler::Wait::Routine;
     slot.target = *this;
+    scheduler_->slots_[index_].awaited = true;
+}
+
+void RoutineScheduler::ResumeWaitersOf(RoutineHandle ended) {
+    for (size_t i = 0; i < order_.size(); ++i) {
+        Entry e = order_[i];
+        const Slot& slot = slots_[e.index];
+        if (slot.inUse && slot.generation == e.generation && !slot.stopped && !slot.running &&
+            slot.wait == Wait::Routine && slot.target == ended)
+            Resume(e.index);
+    }
 }
 
 void NextFrame::await_suspend(Routine::Handle h) const {

@@ -52,6 +52,7 @@ private:
         double waitStart = 0;
         double waitSeconds = 0;
         RoutineHandle target;
+        bool awaited = false;  // another routine waits on this one
     };
     struct Entry {
         uint32_t index;
@@ -63,6 +64,8 @@ private:
     bool IsDue(const Slot& slot) const;
     void Resume(uint32_t index);
     void Free(uint32_t index);
+    // Routines waiting on the one that just ended go on at once, as its own continuation.
+    void ResumeWaitersOf(RoutineHandle ended);
 
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;

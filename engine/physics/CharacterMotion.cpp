@@ -18,6 +18,8 @@ namespace {
 // Distance kept from what the capsule touches, so the next sweep does not start in contact.
 constexpr float kContactGap = 0.01f;
 constexpr float kTinyMove = 1e-6f;
+// Shallower overlaps are contact noise, not something to push out of.
+constexpr float kPenetrationSlop = 0.001f;
 constexpr int kSlideIterations = 4;
 constexpr int kDepenetrationIterations = 4;
 
@@ -89,7 +91,7 @@ public:
             PenetrationCallback callback;
             callback.self = body_.object.get();
             world_.contactTest(body_.object.get(), callback);
-            if (callback.deepest <= 0) return;
+            if (callback.deepest <= kPenetrationSlop) return;
             position += callback.push;
         }
     }
@@ -178,7 +180,8 @@ CollisionFlags PhysicsWorld::MoveCharacter(CharacterController& controller, Vect
 
     float minGroundNormalY = std::cos(std::clamp(controller.slopeLimit, 0.0f, 90.0f) * Mathf::Deg2Rad);
     CapsuleMover mover(*world_, *body, minGroundNormalY);
-    mover.position = body->object->getWorldTransform().getOrigin();
+    const btVector3 start = body->object->getWorldTransform().getOrigin();
+    mover.position = start;
     mover.Depenetrate();
 
     Vector3 along{motion.x, 0, motion.z};
@@ -197,6 +200,7 @@ CollisionFlags PhysicsWorld::MoveCharacter(CharacterController& controller, Vect
         mover.GroundWithin(std::max(0.0f, controller.skinWidth) + 2 * kContactGap))
         mover.flags |= CollisionFlags::Below;
 
+    if (mover.position == start) return mover.flags;  // the transform stays exactly as it was
     mover.Place(mover.position);
     world_->updateSingleAabb(body->object.get());
     Vector3 offset = Vector3::Scale(body->scale, body->local.center);

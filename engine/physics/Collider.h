@@ -7,8 +7,12 @@ namespace engine {
 
 struct PhysicsBody;
 
-// A shape on an object that follows the object's world transform. It takes part in the physics
-// while it is enabled on an active object: it registers in OnEnable and leaves in OnDisable.
+// A shape on an object that follows the object's world transform (parents and scale included).
+// It takes part in the physics while it is enabled on an active object: it registers in
+// OnEnable and leaves in OnDisable (a subclass that overrides them calls these). Shape settings
+// and isTrigger are read at every physics step. Trigger volumes report colliders that move:
+// controllers, and colliders whose transform changed since they registered; static geometry
+// touching a volume reports nothing.
 class Collider : public Behaviour {
 public:
     // Reports overlaps instead of blocking; read at every physics step.

@@ -238,9 +238,8 @@ std::vector<PhysicsWorld::TriggerPair> PhysicsWorld::FindTriggerPairs() {
     world_->computeOverlappingPairs();
     btOverlappingPairCache* cache = bt_->broadphase.getOverlappingPairCache();
     std::vector<TriggerPair> found;
-    const int count = cache->getNumOverlappingPairs();
-    btBroadphasePair* pairs = cache->getOverlappingPairArray().size() ? &cache->getOverlappingPairArray()[0] : nullptr;
-    for (int i = 0; i < count; ++i) {
+    btBroadphasePairArray& pairs = cache->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
         auto* objectA = static_cast<btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
         auto* objectB = static_cast<btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
         PhysicsBody* volume = BodyOf(objectA);

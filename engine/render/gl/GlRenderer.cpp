@@ -28,11 +28,7 @@ GlRenderer::GlRenderer()
 
 GlRenderer::~GlRenderer() = default;
 
-int GlRenderer::drawnObjects() const { return scene_->drawnObjects(); }
-
 void GlRenderer::Finish() { glFinish(); }
-
-void GlRenderer::DropUnusedTextures() { textures_->DropUnused(); }
 
 // One pass over the world's components per frame sorts out everything a frame draws.
 void GlRenderer::Collect() {
@@ -53,6 +49,8 @@ void GlRenderer::Collect() {
 
 void GlRenderer::Render(int width, int height) {
     if (width <= 0 || height <= 0) return;
+    // Now and then, let go of the GL copies of pictures that are gone (scene switches).
+    if (++frames_ % 600 == 0) textures_->DropUnused();
     Collect();
     glViewport(0, 0, width, height);
     Camera* camera = Engine::Exists() ? Camera::main() : nullptr;

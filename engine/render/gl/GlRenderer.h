@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -30,11 +31,6 @@ public:
     void Render(int width, int height);
     // Waits until GL has finished every command given so far (frame timing, read-back).
     void Finish();
-    // Forgets the GL copies of pictures that no longer exist.
-    void DropUnusedTextures();
-
-    int drawnObjects() const;
-
 private:
     void Collect();
 
@@ -48,6 +44,7 @@ private:
     std::vector<TextMesh*> texts_;
     std::vector<Canvas*> canvases_;
     bool ok_ = false;
+    int64_t frames_ = 0;
 };
 
 }  // namespace engine

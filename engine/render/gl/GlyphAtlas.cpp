@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/Font.h"
 
 namespace engine {
 
@@ -38,11 +39,12 @@ const GlyphAtlas::Face* GlyphAtlas::GetFace(const std::string& path, int pixelSi
     pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
     auto key = std::make_pair(path, pixelSize);
     if (auto it = faces_.find(key); it != faces_.end()) return it->second.get();
-    if (failedPaths_.count(path)) return nullptr;
+    // No file at all was reported where the font was chosen.
+    if (path.empty() || failedPaths_.count(path)) return nullptr;
     TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
     if (!font) {
         Log::Error("Render: cannot open the font '" + path + "': " + TTF_GetError());
-        failedPaths_[path] = true;
+        failedPaths_.insert(path);
         return nullptr;
     }
     auto face = std::make_unique<Face>();
@@ -55,6 +57,11 @@ const GlyphAtlas::Face* GlyphAtlas::GetFace(const std::string& path, int pixelSi
     return out;
 }
 
+const GlyphAtlas::Face* GlyphAtlas::GetFace(const Font* font, int pixelSize) {
+    static const std::string defaultPath = Font::Default()->path;
+    return GetFace(font ? font->path : defaultPath, pixelSize);
+}
+
 const GlyphAtlas::Glyph* GlyphAtlas::GetGlyph(const Face& face, char32_t codepoint) {
     const uint64_t key = (static_cast<uint64_t>(face.id) << 32) | codepoint;
     if (auto it = glyphs_.find(key); it != glyphs_.end()) return &it->second;
@@ -64,7 +71,7 @@ const GlyphAtlas::Glyph* GlyphAtlas::GetGlyph(const Face& face, char32_t codepoi
     int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
     if (!TTF_GlyphIsProvided32(font, codepoint) ||
         TTF_GlyphMetrics32(font, codepoint, &minX, &maxX, &minY, &maxY, &advance) != 0) {
-        missing_[key] = true;
+        missing_.insert(key);
         return nullptr;
     }
     Glyph glyph;
@@ -78,7 +85,7 @@ const GlyphAtlas::Glyph* GlyphAtlas::GetGlyph(const Face& face, char32_t codepoi
             Clear();
             if (!Place(surface->w, surface->h, x, y)) {
                 SDL_FreeSurface(surface);
-                missing_[key] = true;
+                missing_.insert(key);
                 return nullptr;
             }
         }

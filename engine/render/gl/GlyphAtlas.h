@@ -4,10 +4,14 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <set>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 namespace engine {
+
+class Font;
 
 // Glyphs rasterised by SDL2_ttf, kept in one RGBA texture (white with coverage in alpha) so
 // that a whole frame's text draws from a single texture. Needs a current GL context.
@@ -37,6 +41,8 @@ public:
     // The font file at pixelSize (clamped to 1..kMaxPixelSize); nullptr, logged once, when the
     // file cannot be opened.
     const Face* GetFace(const std::string& path, int pixelSize);
+    // The font, or the default font when it is unset.
+    const Face* GetFace(const Font* font, int pixelSize);
     // nullptr for a glyph the font cannot draw (the layout skips it).
     const Glyph* GetGlyph(const Face& face, char32_t codepoint);
     unsigned texture() const { return texture_; }
@@ -49,9 +55,9 @@ private:
 
     unsigned texture_ = 0;
     std::map<std::pair<std::string, int>, std::unique_ptr<Face>> faces_;
-    std::map<std::string, bool> failedPaths_;
+    std::set<std::string> failedPaths_;
     std::unordered_map<uint64_t, Glyph> glyphs_;  // (face id << 32) | codepoint
-    std::unordered_map<uint64_t, bool> missing_;
+    std::unordered_set<uint64_t> missing_;
     int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
     uint64_t generation_ = 0;
 };

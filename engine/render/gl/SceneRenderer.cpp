@@ -9,7 +9,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Font.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
@@ -130,11 +129,6 @@ bool SphereTouchesBox(Vector3 c, float r, Vector3 lo, Vector3 hi) {
     float dy = std::max({lo.y - c.y, 0.0f, c.y - hi.y});
     float dz = std::max({lo.z - c.z, 0.0f, c.z - hi.z});
     return dx * dx + dy * dy + dz * dz < r * r;
-}
-
-const std::string& DefaultFontPath() {
-    static const std::string path = Font::Default() ? Font::Default()->path : std::string();
-    return path;
 }
 
 }  // namespace
@@ -287,7 +281,6 @@ void SceneRenderer::Draw(const Camera& camera, float aspect, const std::vector<M
     glDepthMask(GL_FALSE);
     for (const Item& item : transparent_) DrawItem(item, frame);
     glFrontFace(GL_CCW);
-    drawnObjects_ = static_cast<int>(opaque_.size() + transparent_.size());
 
     glDisable(GL_CULL_FACE);
     DrawTexts(texts, viewProjection, cameraPosition);
@@ -359,8 +352,7 @@ void SceneRenderer::DrawTexts(const std::vector<TextMesh*>& texts, const Mat4& v
     quads_.Begin(viewProjection, fog);
     for (TextMesh* text : texts) {
         if (text->text.empty() || text->color.a <= 0) continue;
-        const std::string& path = text->font ? text->font->path : DefaultFontPath();
-        const GlyphAtlas::Face* face = glyphs_.GetFace(path, text->fontSize);
+        const GlyphAtlas::Face* face = glyphs_.GetFace(text->font.get(), text->fontSize);
         if (!face) continue;
         const int column = static_cast<int>(text->anchor) % 3;
         const int row = static_cast<int>(text->anchor) / 3;

@@ -33,9 +33,6 @@ public:
     void Draw(const Camera& camera, float aspect, const std::vector<MeshRenderer*>& meshes,
               const std::vector<Light*>& lights, const std::vector<TextMesh*>& texts);
 
-    // Objects drawn in the last frame, after culling.
-    int drawnObjects() const { return drawnObjects_; }
-
 private:
     struct Mesh {
         unsigned vao = 0, vbo = 0, ibo = 0;
@@ -87,7 +84,6 @@ private:
     std::vector<FrameLight> frameLights_;
     std::vector<Item> opaque_, transparent_;
     std::vector<int> chosen_;
-    int drawnObjects_ = 0;
 };
 
 }  // namespace engine

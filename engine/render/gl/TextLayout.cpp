@@ -52,6 +52,7 @@ TextLayout TextLayout::Build(GlyphAtlas& atlas, const GlyphAtlas::Face& face, st
     // Glyph index in the current line after the last space, where a wrap may break.
     size_t breakAt = 0;
     float pen = 0;
+    bool wrapped = false;  // the current line began at a wrap, so leading spaces go
     for (char32_t cp : DecodeUtf8(utf8)) {
         if (cp == U'\r') continue;
         if (cp == U'\n') {
@@ -59,6 +60,7 @@ TextLayout TextLayout::Build(GlyphAtlas& atlas, const GlyphAtlas::Face& face, st
             lines.emplace_back();
             pen = 0;
             breakAt = 0;
+            wrapped = false;
             continue;
         }
         const GlyphAtlas::Glyph* found = atlas.GetGlyph(face, cp);
@@ -80,9 +82,10 @@ TextLayout TextLayout::Build(GlyphAtlas& atlas, const GlyphAtlas::Face& face, st
             pen -= shift;
             lines.push_back(std::move(next));
             breakAt = 0;
+            wrapped = true;
         }
         Line& current = lines.back();
-        if (IsSpace(cp) && current.glyphs.empty() && lines.size() > 1 && wrapWidth > 0) continue;
+        if (IsSpace(cp) && current.glyphs.empty() && wrapped) continue;
         current.glyphs.push_back({glyph, pen, IsSpace(cp)});
         pen += static_cast<float>(glyph.advance);
         if (IsSpace(cp)) breakAt = current.glyphs.size();

@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/render/Font.h"
 #include "engine/render/gl/TextLayout.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -14,15 +13,6 @@
 #include "engine/ui/Text.h"
 
 namespace engine {
-
-namespace {
-
-const std::string& DefaultFontPath() {
-    static const std::string path = Font::Default() ? Font::Default()->path : std::string();
-    return path;
-}
-
-}  // namespace
 
 UiRenderer::UiRenderer(TextureCache& textures, GlyphAtlas& glyphs, QuadBatch& quads)
     : textures_(textures), glyphs_(glyphs), quads_(quads) {}
@@ -88,10 +78,9 @@ void UiRenderer::DrawNode(Transform* node, Placement parent) {
                 quads_.Add(corners, uv, color, texture, texture ? QuadBatch::Fill::Picture : QuadBatch::Fill::Colour);
             } else if (auto* text = dynamic_cast<Text*>(graphic)) {
                 if (text->text.empty() || text->fontSize <= 0) continue;
-                const std::string& path = text->font ? text->font->path : DefaultFontPath();
                 // Rasterise at the screen's size so the glyphs stay sharp; lay out in reference pixels.
                 const int pixels = std::max(1, static_cast<int>(std::lround(text->fontSize * rasterScale_)));
-                const GlyphAtlas::Face* face = glyphs_.GetFace(path, pixels);
+                const GlyphAtlas::Face* face = glyphs_.GetFace(text->font.get(), pixels);
                 if (!face) continue;
                 const float k = static_cast<float>(std::min(pixels, GlyphAtlas::kMaxPixelSize)) / text->fontSize;
                 const int column = static_cast<int>(text->alignment) % 3;

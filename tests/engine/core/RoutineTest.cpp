@@ -37,6 +37,10 @@ public:
         co_await other;
         frames.push_back(Time::frameCount);
     }
+    Routine Nested() {
+        co_await StartRoutine(EveryFrame(2));
+        frames.push_back(-Time::frameCount);  // the outer one goes on in the inner one's last frame
+    }
     Routine StopsItself() {
         co_await NextFrame{};
         frames.push_back(1);
@@ -108,6 +112,12 @@ TEST_F(RoutineTest, WaitingOnRoutineGoesOnWhenItEndsAndAtOnceWhenEnded) {
     runner->frames.clear();
     runner->StartRoutine(runner->WaitOn(done));
     EXPECT_EQ(runner->frames, (std::vector<int64_t>{Time::frameCount}));
+}
+
+TEST_F(RoutineTest, RoutineWaitingOnOneItStartedGoesOnInTheFrameThatOneEnds) {
+    runner->StartRoutine(runner->Nested());
+    Step(3);
+    EXPECT_EQ(runner->frames, (std::vector<int64_t>{0, 1, 2, -2}));
 }
 
 TEST_F(RoutineTest, RoutineStoppedFromItsOwnStepFinishesStepAndNeverResumes) {

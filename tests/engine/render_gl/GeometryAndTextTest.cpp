@@ -15,6 +15,11 @@ using namespace engine;
 
 class PrimitiveGeometryTest : public ::testing::TestWithParam<PrimitiveMesh> {};
 
+std::string PrimitiveName(const ::testing::TestParamInfo<PrimitiveMesh>& info) {
+    const char* const names[] = {"Box", "Plane", "Sphere", "Capsule", "Quad"};
+    return names[static_cast<int>(info.param)];
+}
+
 // Back-face culling and lighting both rely on these: every triangle faces where its normals
 // point, normals are unit length, and the shape stays in its unit box (capsule: 2 tall).
 TEST_P(PrimitiveGeometryTest, TrianglesFaceOutwardInsideTheUnitBox) {
@@ -43,7 +48,8 @@ TEST_P(PrimitiveGeometryTest, TrianglesFaceOutwardInsideTheUnitBox) {
 
 INSTANTIATE_TEST_SUITE_P(EveryPrimitive, PrimitiveGeometryTest,
                          ::testing::Values(PrimitiveMesh::Box, PrimitiveMesh::Plane, PrimitiveMesh::Sphere,
-                                           PrimitiveMesh::Capsule, PrimitiveMesh::Quad));
+                                           PrimitiveMesh::Capsule, PrimitiveMesh::Quad),
+                         PrimitiveName);
 
 TEST(PrimitiveGeometry, PlaneFacesUpAndQuadFacesBack) {
     EXPECT_EQ(PrimitiveGeometry::Build(PrimitiveMesh::Plane).vertices[0].normal, Vector3::up());

@@ -140,14 +140,14 @@ TEST_F(ClearUITest, DefaultTimelineFadesTypesPausesAndCounts) {
     const auto subs = Changes(shots, [](const Shot& s) { return s.sub; });
     const auto statLines = Changes(shots, [](const Shot& s) { return s.stats; });
 
-    // A waiting sequence goes on the frame after the routine it waits on has ended.
+    // A waiting sequence goes on in the frame the routine it waits on ends.
     ExpectTyped(titles, "YOU ESCAPED!");
     ASSERT_EQ(titles.size(), 12u);
-    EXPECT_EQ(titles.front().first, opened + 1);
+    EXPECT_EQ(titles.front().first, opened);
     ASSERT_EQ(subs.size(), 1u);
     EXPECT_EQ(subs[0].second, "");
-    // The wait after the last unit (3), the next frame (1), then 0.3 s (18).
-    EXPECT_EQ(subs[0].first - titles.back().first, 3 + 1 + 18);
+    // The wait after the last unit (3), then 0.3 s (18).
+    EXPECT_EQ(subs[0].first - titles.back().first, 3 + 18);
     ExpectTyped(statLines, "이상현상 발견  3 / 20");
     ASSERT_EQ(statLines.size(), 15u);
     // The empty sub text takes no time: 0.5 s (30) after it.
@@ -168,7 +168,7 @@ TEST_F(ClearUITest, ZeroTypewriterSpeedWritesEachTextAtOnceWithThePausesBetween)
         const auto subs = Changes(shots, [](const Shot& s) { return s.sub; });
         const auto statLines = Changes(shots, [](const Shot& s) { return s.stats; });
         ASSERT_EQ(titles.size(), 1u);
-        EXPECT_EQ(titles[0], std::make_pair(opened + 1, std::string("YOU ESCAPED!")));
+        EXPECT_EQ(titles[0], std::make_pair(opened, std::string("YOU ESCAPED!")));
         ASSERT_EQ(subs.size(), 1u);
         EXPECT_EQ(subs[0].first, titles[0].first + 18);
         ASSERT_EQ(statLines.size(), 1u);
@@ -181,7 +181,7 @@ TEST_F(ClearUITest, AbsentTextsAreSkippedButThePausesStay) {
     const auto shots = Record();
     const auto subs = Changes(shots, [](const Shot& s) { return s.sub; });
     ASSERT_EQ(subs.size(), 1u);
-    EXPECT_EQ(subs[0].first, OpenedAt(shots) + 1 + 18) << "0.3 s after the fade-in";
+    EXPECT_EQ(subs[0].first, OpenedAt(shots) + 18) << "0.3 s after the fade-in";
     EXPECT_TRUE(log->Messages(LogLevel::Error).empty());
 }
 

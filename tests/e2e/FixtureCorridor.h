@@ -1,0 +1,93 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "EngineFixture.h"
+#include "Resource/Scripts/System/GameManager.h"
+#include "engine/ads/AdService.h"
+#include "engine/consent/ConsentInformation.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+// A short corridor with every piece of the main road: floor, the two judgement doors, the
+// player, the prompt, the round controller with two test anomalies, the ad service and, when
+// asked, the tutorial panel and the closing screen.
+struct FixtureOptions {
+    bool screens = false;
+    int maxFloor = 3;
+};
+void BuildFixtureCorridor(const FixtureOptions& options);
+
+// Plays the engine with the ad and consent stand-ins answering at once and in order: before
+// each frame every report they were handed has been posted, so runs are the same whatever the
+// machine's load.
+class E2eFixture : public EngineFixture {
+protected:
+    E2eFixture() {
+        engine::AdService::settings = {};
+        engine::AdService::settings.latency = std::chrono::milliseconds(0);
+        engine::AdService::settings.autoCloseSeconds = 2;
+        engine::ConsentInformation::settings = {};
+        engine::ConsentInformation::settings.latency = std::chrono::milliseconds(0);
+        engine::ConsentInformation::settings.storeDirectory = ::testing::TempDir() + "corridor-e2e-consent";
+    }
+    bool Play(const std::function<bool()>& done, int maxFrames) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            while (!(engine::AdService::idle() && engine::ConsentInformation::idle()) &&
+                   std::chrono::steady_clock::now() < until)
+                std::this_thread::sleep_for(std::chrono::microseconds(50));
+            Step();
+        }
+        return done();
+    }
+    // Walks to a door through the scripted input and presses the prompt's key there.
+    void UseDoor(bool endDoor) {
+        engine::Input::SetBackend(std::make_unique<engine::ScriptedInput>(engine::InputScript()
+                                                              .Hold("Vertical", endDoor ? 1.0f : -1.0f, 0)
+                                                              .Hold("Vertical", 0, 1.6)
+                                                              .Press(engine::KeyCode::E, 2.0)));
+        int before = gm->GetCurrentFloor() * 1000 + gm->totalWrongCount;
+        ASSERT_TRUE(Play(
+            [&] { return gm->GetCurrentFloor() * 1000 + gm->totalWrongCount != before; }, 200))
+            << "the door's verdict never arrived";
+    }
+    // Plays until the next round has started (or the ending scene is loaded).
+    void RunToNextRound() {
+        size_t lines = log->entries.size();
+        ASSERT_TRUE(Play(
+            [&] {
+                if (engine::SceneManager::GetActiveScene().name == "EndingScene") return true;
+                for (size_t i = lines; i < log->entries.size(); ++i)
+                    if (log->entries[i].message.find("층] 이상현상") != std::string::npos ||
+                        log->entries[i].message.find("[B1층]") != std::string::npos)
+                        return true;
+                return false;
+            },
+            900));
+        Play([] { return false; }, 2);
+    }
+    // Judges the current round through a door: right or wrong.
+    void Judge(bool right) {
+        bool anomalyDoor = gm->hasAnomaly == right;
+        UseDoor(!anomalyDoor);
+    }
+
+    // The screen pixel (top-left origin) at the centre of a button, where a pointer press hits it.
+    static engine::Vector2 ScreenCentre(const engine::Button& button) {
+        auto r = button.GetComponent<engine::RectTransform>()->canvasRect();
+        float s = engine::Canvas::scaleFactor();
+        return {(r.x + r.width / 2) * s, engine::Screen::height - (r.y + r.height / 2) * s};
+    }
+
+    game::GameManager* gm = nullptr;
+};

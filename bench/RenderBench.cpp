@@ -14,7 +14,9 @@ namespace {
 
 // The scene measured; point it at "GameScene" (and register the game's scenes) once it exists.
 const char* const kSceneUnderTest = rendertest::kCorridorFixtureScene;
-void RegisterSceneUnderTest() { rendertest::RegisterCorridorFixture(); }
+void RegisterSceneUnderTest() {
+    rendertest::RegisterCorridorFixture();
+}
 
 constexpr int kFrames = 600;
 
@@ -47,7 +49,8 @@ void BM_RenderCorridorFrames(benchmark::State& state) {
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         driver.Step(1);
-        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(seconds);
         frame.push_back(seconds * 1e3);
         render.push_back(renderer.lastRenderSeconds() * 1e3);
@@ -62,6 +65,9 @@ void BM_RenderCorridorFrames(benchmark::State& state) {
     state.counters["median_simulation_ms"] = Median(simulation);
     state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
-BENCHMARK(BM_RenderCorridorFrames)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderCorridorFrames)
+    ->Iterations(kFrames)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -25,7 +25,8 @@ OffscreenRenderer::OffscreenRenderer(int width, int height) : width_(width), hei
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_Window* window = SDL_CreateWindow("corridor", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    SDL_Window* window =
+        SDL_CreateWindow("corridor", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     window_ = window;
     if (!window) {
         error_ = std::string("Render: no offscreen window: ") + SDL_GetError();
@@ -67,7 +68,9 @@ void OffscreenRenderer::Detach() {
     attached_ = nullptr;
 }
 
-void OffscreenRenderer::RenderNow() { Draw(); }
+void OffscreenRenderer::RenderNow() {
+    Draw();
+}
 
 void OffscreenRenderer::Draw() {
     renderNext_ = false;
@@ -76,7 +79,8 @@ void OffscreenRenderer::Draw() {
     target_->Bind();
     renderer_->Render(width_, height_);
     renderer_->Finish();
-    lastRenderSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    lastRenderSeconds_ =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     ++renderedFrames_;
 }
 

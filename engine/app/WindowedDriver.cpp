@@ -22,7 +22,7 @@ WindowedDriver::~WindowedDriver() {
     renderer_.reset();
     if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     if (window_) SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
-    if (window_) SDL_Quit();
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_Quit();
 }
 
 bool WindowedDriver::Open() {
@@ -37,8 +37,8 @@ bool WindowedDriver::Open() {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                          height, flags);
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, width, height, flags);
     window_ = window;
     if (!window) {
         Log::Error(std::string("Window: cannot open the window: ") + SDL_GetError());
@@ -67,7 +67,8 @@ bool WindowedDriver::Open() {
 void WindowedDriver::SetFullscreen(bool on) {
     fullscreen = on;
     if (window_)
-        SDL_SetWindowFullscreen(static_cast<SDL_Window*>(window_), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        SDL_SetWindowFullscreen(static_cast<SDL_Window*>(window_),
+                                on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     UpdateScreenSize();
 }
 
@@ -117,7 +118,8 @@ void WindowedDriver::HandleEvents() {
                 }
                 break;
             case SDL_KEYDOWN:
-                if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) SetFullscreen(!fullscreen);
+                if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat)
+                    SetFullscreen(!fullscreen);
                 break;
             default:
                 break;

@@ -11,22 +11,34 @@
 namespace engine {
 
 KeyCode KeyCodeFromSdl(int sym) {
-    if (sym >= SDLK_a && sym <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (sym - SDLK_a));
+    if (sym >= SDLK_a && sym <= SDLK_z)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (sym - SDLK_a));
     if (sym >= SDLK_0 && sym <= SDLK_9)
         return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (sym - SDLK_0));
     switch (sym) {
-        case SDLK_ESCAPE: return KeyCode::Escape;
+        case SDLK_ESCAPE:
+            return KeyCode::Escape;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return KeyCode::Return;
-        case SDLK_SPACE: return KeyCode::Space;
-        case SDLK_TAB: return KeyCode::Tab;
-        case SDLK_BACKSPACE: return KeyCode::Backspace;
-        case SDLK_UP: return KeyCode::UpArrow;
-        case SDLK_DOWN: return KeyCode::DownArrow;
-        case SDLK_LEFT: return KeyCode::LeftArrow;
-        case SDLK_RIGHT: return KeyCode::RightArrow;
-        case SDLK_F11: return KeyCode::F11;
-        default: return KeyCode::None;
+        case SDLK_KP_ENTER:
+            return KeyCode::Return;
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        case SDLK_TAB:
+            return KeyCode::Tab;
+        case SDLK_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDLK_UP:
+            return KeyCode::UpArrow;
+        case SDLK_DOWN:
+            return KeyCode::DownArrow;
+        case SDLK_LEFT:
+            return KeyCode::LeftArrow;
+        case SDLK_RIGHT:
+            return KeyCode::RightArrow;
+        case SDLK_F11:
+            return KeyCode::F11;
+        default:
+            return KeyCode::None;
     }
 }
 
@@ -83,8 +95,10 @@ void SdlInputBackend::HandleEvent(const SDL_Event& event) {
 
 void SdlInputBackend::ReadFrame(InputFrame& frame) {
     for (const KeyChange& c : changes_) {
-        if (c.down) frame.KeyDown(c.key);
-        else frame.KeyUp(c.key);
+        if (c.down)
+            frame.KeyDown(c.key);
+        else
+            frame.KeyUp(c.key);
     }
     changes_.clear();
     for (Vector2 p : presses_) frame.AddPointerPress(p);
@@ -94,7 +108,8 @@ void SdlInputBackend::ReadFrame(InputFrame& frame) {
         float minus = frame.held(minusA) || frame.held(minusB) ? 1.0f : 0.0f;
         return plus - minus;
     };
-    frame.SetAxis("Horizontal", pair(KeyCode::D, KeyCode::RightArrow, KeyCode::A, KeyCode::LeftArrow));
+    frame.SetAxis("Horizontal",
+                  pair(KeyCode::D, KeyCode::RightArrow, KeyCode::A, KeyCode::LeftArrow));
     frame.SetAxis("Vertical", pair(KeyCode::W, KeyCode::UpArrow, KeyCode::S, KeyCode::DownArrow));
     // Screen y grows downwards; looking up is positive.
     frame.SetAxis("Mouse X", mouseX_ * mouseAxisPerPixel);
@@ -105,7 +120,8 @@ void SdlInputBackend::ReadFrame(InputFrame& frame) {
 void SdlInputBackend::ApplyCursor(void* window) {
     const int lock = static_cast<int>(Cursor::lockState);
     if (lock != appliedLock_) {
-        SDL_SetRelativeMouseMode(Cursor::lockState == CursorLockMode::Locked ? SDL_TRUE : SDL_FALSE);
+        SDL_SetRelativeMouseMode(Cursor::lockState == CursorLockMode::Locked ? SDL_TRUE
+                                                                             : SDL_FALSE);
         if (window)
             SDL_SetWindowGrab(static_cast<SDL_Window*>(window),
                               Cursor::lockState == CursorLockMode::Confined ? SDL_TRUE : SDL_FALSE);

@@ -33,7 +33,8 @@ GLuint Compile(GLenum stage, const char* source, const std::string& defines) {
 
 }  // namespace
 
-GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource, const std::string& defines) {
+GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource,
+                     const std::string& defines) {
     GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource, defines);
     GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSource, defines);
     if (vs && fs) {
@@ -59,8 +60,12 @@ GlProgram::~GlProgram() {
     if (program_) glDeleteProgram(program_);
 }
 
-void GlProgram::Use() const { glUseProgram(program_); }
+void GlProgram::Use() const {
+    glUseProgram(program_);
+}
 
-int GlProgram::Uniform(const char* name) const { return glGetUniformLocation(program_, name); }
+int GlProgram::Uniform(const char* name) const {
+    return glGetUniformLocation(program_, name);
+}
 
 }  // namespace engine

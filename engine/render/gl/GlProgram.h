@@ -8,7 +8,8 @@ namespace engine {
 // text serves desktop GL 3.3 core and GL ES 3.0; defines ("#define ...\n" lines) go after it.
 class GlProgram {
 public:
-    GlProgram(const char* vertexSource, const char* fragmentSource, const std::string& defines = "");
+    GlProgram(const char* vertexSource, const char* fragmentSource,
+              const std::string& defines = "");
     ~GlProgram();
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;

@@ -28,7 +28,9 @@ GlRenderer::GlRenderer()
 
 GlRenderer::~GlRenderer() = default;
 
-void GlRenderer::Finish() { glFinish(); }
+void GlRenderer::Finish() {
+    glFinish();
+}
 
 // One pass over the world's components per frame sorts out everything a frame draws.
 void GlRenderer::Collect() {
@@ -39,11 +41,16 @@ void GlRenderer::Collect() {
     if (!Engine::Exists()) return;
     for (Component* c : Engine::Current().world().allComponents()) {
         auto* b = dynamic_cast<Behaviour*>(c);
-        if (!b || !b->enabled() || b->IsDestroyRequested() || !b->gameObject()->activeInHierarchy()) continue;
-        if (auto* m = dynamic_cast<MeshRenderer*>(b)) meshes_.push_back(m);
-        else if (auto* l = dynamic_cast<Light*>(b)) lights_.push_back(l);
-        else if (auto* t = dynamic_cast<TextMesh*>(b)) texts_.push_back(t);
-        else if (auto* v = dynamic_cast<Canvas*>(b)) canvases_.push_back(v);
+        if (!b || !b->enabled() || b->IsDestroyRequested() || !b->gameObject()->activeInHierarchy())
+            continue;
+        if (auto* m = dynamic_cast<MeshRenderer*>(b))
+            meshes_.push_back(m);
+        else if (auto* l = dynamic_cast<Light*>(b))
+            lights_.push_back(l);
+        else if (auto* t = dynamic_cast<TextMesh*>(b))
+            texts_.push_back(t);
+        else if (auto* v = dynamic_cast<Canvas*>(b))
+            canvases_.push_back(v);
     }
 }
 
@@ -60,7 +67,8 @@ void GlRenderer::Render(int width, int height) {
     glClearDepth(1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (camera)
-        scene_->Draw(*camera, static_cast<float>(width) / static_cast<float>(height), meshes_, lights_, texts_);
+        scene_->Draw(*camera, static_cast<float>(width) / static_cast<float>(height), meshes_,
+                     lights_, texts_);
     ui_->Draw(canvases_, width, height);
 }
 

@@ -31,6 +31,7 @@ public:
     void Render(int width, int height);
     // Waits until GL has finished every command given so far (frame timing, read-back).
     void Finish();
+
 private:
     void Collect();
 

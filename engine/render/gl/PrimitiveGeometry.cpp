@@ -40,9 +40,11 @@ PrimitiveGeometry BuildRound(float halfGap) {
         float phi = kPi * stack / kStacks;  // 0 at the top
         for (int s = 0; s <= kSlices; ++s) {
             float theta = 2 * kPi * s / kSlices;
-            Vector3 n{std::sin(phi) * std::cos(theta), std::cos(phi), std::sin(phi) * std::sin(theta)};
+            Vector3 n{std::sin(phi) * std::cos(theta), std::cos(phi),
+                      std::sin(phi) * std::sin(theta)};
             Vector3 p = n * 0.5f + Vector3{0, shift, 0};
-            g.vertices.push_back({p, n, static_cast<float>(s) / kSlices, (p.y + height / 2) / height});
+            g.vertices.push_back(
+                {p, n, static_cast<float>(s) / kSlices, (p.y + height / 2) / height});
         }
     };
     for (int i = 0; i <= kStacks / 2; ++i) ring(i, halfGap);

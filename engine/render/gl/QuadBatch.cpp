@@ -58,8 +58,9 @@ QuadBatch::QuadBatch() : program_(kVertex, kFragment) {
     indices.reserve(kMaxQuads * 6);
     for (size_t q = 0; q < kMaxQuads; ++q) {
         auto b = static_cast<uint16_t>(q * 4);
-        indices.insert(indices.end(), {b, static_cast<uint16_t>(b + 1), static_cast<uint16_t>(b + 2), b,
-                                       static_cast<uint16_t>(b + 2), static_cast<uint16_t>(b + 3)});
+        indices.insert(indices.end(),
+                       {b, static_cast<uint16_t>(b + 1), static_cast<uint16_t>(b + 2), b,
+                        static_cast<uint16_t>(b + 2), static_cast<uint16_t>(b + 3)});
     }
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
@@ -67,13 +68,17 @@ QuadBatch::QuadBatch() : program_(kVertex, kFragment) {
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glGenBuffers(1, &ibo_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint16_t), indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint16_t), indices.data(),
+                 GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, x)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, u)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, r)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, r)));
     glBindVertexArray(0);
     vertices_.reserve(kMaxQuads * 4);
     const uint8_t white[4] = {255, 255, 255, 255};
@@ -101,8 +106,8 @@ void QuadBatch::Begin(const Mat4& viewProjection, const Fog& fog) {
     glUniform3f(uCamera_, fog.cameraPosition.x, fog.cameraPosition.y, fog.cameraPosition.z);
 }
 
-void QuadBatch::Add(const Vector3 (&corners)[4], const float (&uv)[4], Color color, unsigned texture,
-                    Fill fill) {
+void QuadBatch::Add(const Vector3 (&corners)[4], const float (&uv)[4], Color color,
+                    unsigned texture, Fill fill) {
     if (fill == Fill::Colour || texture == 0) {
         texture = white_;
         fill = Fill::Colour;
@@ -115,8 +120,8 @@ void QuadBatch::Add(const Vector3 (&corners)[4], const float (&uv)[4], Color col
     const float us[4] = {uv[0], uv[2], uv[2], uv[0]};
     const float vs[4] = {uv[3], uv[3], uv[1], uv[1]};
     for (int i = 0; i < 4; ++i)
-        vertices_.push_back({corners[i].x, corners[i].y, corners[i].z, us[i], vs[i], color.r, color.g,
-                             color.b, color.a});
+        vertices_.push_back({corners[i].x, corners[i].y, corners[i].z, us[i], vs[i], color.r,
+                             color.g, color.b, color.a});
 }
 
 void QuadBatch::Flush() {
@@ -128,9 +133,10 @@ void QuadBatch::Flush() {
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     // Fresh storage of just the size needed, so the driver need not wait for the previous draw.
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
-                 GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices_.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
+                 vertices_.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices_.size() / 4 * 6), GL_UNSIGNED_SHORT,
+                   nullptr);
     glBindVertexArray(0);
     vertices_.clear();
 }

@@ -14,7 +14,11 @@ namespace engine {
 // UI and world text. Needs a current GL context.
 class QuadBatch {
 public:
-    enum class Fill { Colour = 0, Picture = 1, Coverage = 2 };  // Coverage: the texture's alpha only
+    enum class Fill {
+        Colour = 0,
+        Picture = 1,
+        Coverage = 2
+    };  // Coverage: the texture's alpha only
     struct Fog {
         float density = 0;  // 0: none
         Color color;
@@ -28,7 +32,8 @@ public:
 
     void Begin(const Mat4& viewProjection, const Fog& fog);
     // Corners in order: lower-left, lower-right, upper-right, upper-left; uv per corner likewise.
-    void Add(const Vector3 (&corners)[4], const float (&uv)[4], Color color, unsigned texture, Fill fill);
+    void Add(const Vector3 (&corners)[4], const float (&uv)[4], Color color, unsigned texture,
+             Fill fill);
     void Flush();
 
 private:

@@ -150,11 +150,14 @@ SceneRenderer::SceneRenderer(TextureCache& textures, GlyphAtlas& glyphs, QuadBat
                      GL_STATIC_DRAW);
         using V = PrimitiveGeometry::Vertex;
         glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(V), reinterpret_cast<void*>(offsetof(V, position)));
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(V),
+                              reinterpret_cast<void*>(offsetof(V, position)));
         glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(V), reinterpret_cast<void*>(offsetof(V, normal)));
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(V),
+                              reinterpret_cast<void*>(offsetof(V, normal)));
         glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(V), reinterpret_cast<void*>(offsetof(V, u)));
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(V),
+                              reinterpret_cast<void*>(offsetof(V, u)));
         m.indexCount = static_cast<int>(g.indices.size());
     }
     glBindVertexArray(0);
@@ -210,7 +213,8 @@ void SceneRenderer::CollectLights(const std::vector<Light*>& lights, Vector3 cam
         } else {
             f.position[0] = p.x, f.position[1] = p.y, f.position[2] = p.z, f.position[3] = 1;
         }
-        f.color[0] = light->color.r * i, f.color[1] = light->color.g * i, f.color[2] = light->color.b * i;
+        f.color[0] = light->color.r * i, f.color[1] = light->color.g * i,
+        f.color[2] = light->color.b * i;
         f.color[3] = directional ? 0.0f : 1.0f / (light->range * light->range);
         f.spot[0] = d.x, f.spot[1] = d.y, f.spot[2] = d.z, f.spot[3] = cone;
         f.centre = p;
@@ -227,12 +231,14 @@ void SceneRenderer::CollectLights(const std::vector<Light*>& lights, Vector3 cam
                      });
 }
 
-void SceneRenderer::Draw(const Camera& camera, float aspect, const std::vector<MeshRenderer*>& meshes,
+void SceneRenderer::Draw(const Camera& camera, float aspect,
+                         const std::vector<MeshRenderer*>& meshes,
                          const std::vector<Light*>& lights, const std::vector<TextMesh*>& texts) {
     Transform* eye = camera.transform();
     const Vector3 cameraPosition = eye->position();
     const Mat4 view = Mat4::View(cameraPosition, eye->rotation());
-    const Mat4 projection = Mat4::Perspective(camera.fieldOfView, aspect, camera.nearClipPlane, camera.farClipPlane);
+    const Mat4 projection =
+        Mat4::Perspective(camera.fieldOfView, aspect, camera.nearClipPlane, camera.farClipPlane);
     const Mat4 viewProjection = projection * view;
     CollectLights(lights, cameraPosition);
 
@@ -246,7 +252,8 @@ void SceneRenderer::Draw(const Camera& camera, float aspect, const std::vector<M
         WorldBounds(item.model, r->mesh, item.boundsMin, item.boundsMax);
         if (OutsideFrustum(viewProjection, item.boundsMin, item.boundsMax)) continue;
         // Inverse transpose of rotation x scale: each rotated axis divided by its scale.
-        const Vector3 axes[3] = {rotation * Vector3::right(), rotation * Vector3::up(), rotation * Vector3::forward()};
+        const Vector3 axes[3] = {rotation * Vector3::right(), rotation * Vector3::up(),
+                                 rotation * Vector3::forward()};
         const float s[3] = {scale.x, scale.y, scale.z};
         for (int a = 0; a < 3; ++a) {
             float inv = std::fabs(s[a]) > 1e-6f ? 1.0f / s[a] : 0.0f;
@@ -260,12 +267,14 @@ void SceneRenderer::Draw(const Camera& camera, float aspect, const std::vector<M
         (r->material.color.a < 0.999f ? transparent_ : opaque_).push_back(item);
     }
     // Front to back lets the depth test skip hidden pixels; blended ones go back to front.
-    std::sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) { return a.distance < b.distance; });
+    std::sort(opaque_.begin(), opaque_.end(),
+              [](const Item& a, const Item& b) { return a.distance < b.distance; });
     std::sort(transparent_.begin(), transparent_.end(),
               [](const Item& a, const Item& b) { return a.distance > b.distance; });
 
-    const FrameUniforms frame{viewProjection, cameraPosition,
-                              RenderSettings::fog ? std::max(RenderSettings::fogDensity, 0.0f) : 0.0f};
+    const FrameUniforms frame{
+        viewProjection, cameraPosition,
+        RenderSettings::fog ? std::max(RenderSettings::fogDensity, 0.0f) : 0.0f};
     ++frame_;
     current_ = nullptr;
 
@@ -290,9 +299,12 @@ void SceneRenderer::Draw(const Camera& camera, float aspect, const std::vector<M
 
 void SceneRenderer::DrawItem(const Item& item, const FrameUniforms& frame) {
     chosen_.clear();
-    for (int i = 0; i < static_cast<int>(frameLights_.size()) && static_cast<int>(chosen_.size()) < kMaxLightsPerObject; ++i) {
+    for (int i = 0; i < static_cast<int>(frameLights_.size()) &&
+                    static_cast<int>(chosen_.size()) < kMaxLightsPerObject;
+         ++i) {
         const FrameLight& l = frameLights_[i];
-        if (l.directional || SphereTouchesBox(l.centre, l.range, item.boundsMin, item.boundsMax)) chosen_.push_back(i);
+        if (l.directional || SphereTouchesBox(l.centre, l.range, item.boundsMin, item.boundsMax))
+            chosen_.push_back(i);
     }
     const Material& m = item.renderer->material;
     const unsigned texture = textures_.Get(m.texture);
@@ -305,16 +317,19 @@ void SceneRenderer::DrawItem(const Item& item, const FrameUniforms& frame) {
     if (v.frame != frame_) {
         v.frame = frame_;
         glUniformMatrix4fv(v.uViewProjection, 1, GL_FALSE, frame.viewProjection.m);
-        glUniform3f(v.uCamera, frame.cameraPosition.x, frame.cameraPosition.y, frame.cameraPosition.z);
+        glUniform3f(v.uCamera, frame.cameraPosition.x, frame.cameraPosition.y,
+                    frame.cameraPosition.z);
         const Color ambient = RenderSettings::ambientLight;
         glUniform3f(v.uAmbient, ambient.r, ambient.g, ambient.b);
         glUniform1f(v.uFogDensity, frame.fogDensity);
-        glUniform3f(v.uFogColor, RenderSettings::fogColor.r, RenderSettings::fogColor.g, RenderSettings::fogColor.b);
+        glUniform3f(v.uFogColor, RenderSettings::fogColor.r, RenderSettings::fogColor.g,
+                    RenderSettings::fogColor.b);
         glUniform1i(v.uTex, 0);
         v.uploadedLights.assign(1, -1);  // never equal to a real choice
     }
     if (!chosen_.empty() && chosen_ != v.uploadedLights) {
-        float position[kMaxLightsPerObject * 4], color[kMaxLightsPerObject * 4], spot[kMaxLightsPerObject * 4];
+        float position[kMaxLightsPerObject * 4], color[kMaxLightsPerObject * 4],
+            spot[kMaxLightsPerObject * 4];
         for (size_t k = 0; k < chosen_.size(); ++k) {
             const FrameLight& l = frameLights_[chosen_[k]];
             std::copy(l.position, l.position + 4, position + k * 4);
@@ -360,14 +375,17 @@ void SceneRenderer::DrawTexts(const std::vector<TextMesh*>& texts, const Mat4& v
         const float ax = layout.width * column * 0.5f;
         const float ay = layout.height * row * 0.5f;
         // Pixels of the raster size to world units; a clamped raster keeps its world size.
-        const float unit = text->characterSize * text->fontSize / static_cast<float>(std::clamp(text->fontSize, 1, GlyphAtlas::kMaxPixelSize));
+        const float unit =
+            text->characterSize * text->fontSize /
+            static_cast<float>(std::clamp(text->fontSize, 1, GlyphAtlas::kMaxPixelSize));
         Transform* t = text->transform();
         const Mat4 model = Mat4::TRS(t->position(), t->rotation(), t->lossyScale());
         for (const auto& q : layout.quads) {
             float x0 = (q.x0 - ax) * unit, x1 = (q.x1 - ax) * unit;
             float y0 = (ay - q.y1) * unit, y1 = (ay - q.y0) * unit;
-            const Vector3 corners[4] = {model.TransformPoint({x0, y0, 0}), model.TransformPoint({x1, y0, 0}),
-                                        model.TransformPoint({x1, y1, 0}), model.TransformPoint({x0, y1, 0})};
+            const Vector3 corners[4] = {
+                model.TransformPoint({x0, y0, 0}), model.TransformPoint({x1, y0, 0}),
+                model.TransformPoint({x1, y1, 0}), model.TransformPoint({x0, y1, 0})};
             const float uv[4] = {q.u0, q.v0, q.u1, q.v1};
             quads_.Add(corners, uv, text->color, glyphs_.texture(), QuadBatch::Fill::Coverage);
         }

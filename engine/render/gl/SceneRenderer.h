@@ -42,9 +42,9 @@ private:
     // shader of its own with the loop unrolled: a pixel pays only for the lights that reach it.
     struct Variant {
         std::unique_ptr<GlProgram> program;
-        int uModel, uViewProjection, uNormalMatrix, uTiling, uLightPosition, uLightColor, uLightSpot,
-            uColor, uEmission, uAmbient, uTex, uCamera, uFogDensity, uFogColor;
-        uint64_t frame = 0;              // the frame its per-frame uniforms were set for
+        int uModel, uViewProjection, uNormalMatrix, uTiling, uLightPosition, uLightColor,
+            uLightSpot, uColor, uEmission, uAmbient, uTex, uCamera, uFogDensity, uFogColor;
+        uint64_t frame = 0;               // the frame its per-frame uniforms were set for
         std::vector<int> uploadedLights;  // the frame lights its arrays hold
     };
     struct FrameLight {
@@ -72,7 +72,8 @@ private:
     Variant& GetVariant(int lights, bool textured);
     void CollectLights(const std::vector<Light*>& lights, Vector3 cameraPosition);
     void DrawItem(const Item& item, const FrameUniforms& frame);
-    void DrawTexts(const std::vector<TextMesh*>& texts, const Mat4& viewProjection, Vector3 cameraPosition);
+    void DrawTexts(const std::vector<TextMesh*>& texts, const Mat4& viewProjection,
+                   Vector3 cameraPosition);
 
     TextureCache& textures_;
     GlyphAtlas& glyphs_;

@@ -10,13 +10,22 @@ std::vector<char32_t> DecodeUtf8(std::string_view text) {
     size_t i = 0;
     while (i < text.size()) {
         auto lead = static_cast<unsigned char>(text[i]);
-        int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
-        char32_t cp = extra == 0 ? lead : extra == 1 ? lead & 0x1F : extra == 2 ? lead & 0x0F : lead & 0x07;
+        int extra = lead < 0x80           ? 0
+                    : (lead >> 5) == 0x6  ? 1
+                    : (lead >> 4) == 0xE  ? 2
+                    : (lead >> 3) == 0x1E ? 3
+                                          : -1;
+        char32_t cp = extra == 0   ? lead
+                      : extra == 1 ? lead & 0x1F
+                      : extra == 2 ? lead & 0x0F
+                                   : lead & 0x07;
         bool ok = extra >= 0 && i + static_cast<size_t>(extra) < text.size();
         for (int k = 1; ok && k <= extra; ++k) {
             auto c = static_cast<unsigned char>(text[i + k]);
-            if ((c & 0xC0) != 0x80) ok = false;
-            else cp = (cp << 6) | (c & 0x3F);
+            if ((c & 0xC0) != 0x80)
+                ok = false;
+            else
+                cp = (cp << 6) | (c & 0x3F);
         }
         if (!ok) {
             out.push_back(U'\uFFFD');
@@ -42,7 +51,9 @@ struct Line {
     float width = 0;
 };
 
-bool IsSpace(char32_t c) { return c == U' ' || c == U'\t'; }
+bool IsSpace(char32_t c) {
+    return c == U' ' || c == U'\t';
+}
 
 }  // namespace
 
@@ -67,12 +78,14 @@ TextLayout TextLayout::Build(GlyphAtlas& atlas, const GlyphAtlas::Face& face, st
         if (!found) continue;
         GlyphAtlas::Glyph glyph = *found;  // the atlas may start again on a later glyph
         Line& line = lines.back();
-        if (wrapWidth > 0 && !IsSpace(cp) && pen + glyph.advance > wrapWidth && !line.glyphs.empty()) {
+        if (wrapWidth > 0 && !IsSpace(cp) && pen + glyph.advance > wrapWidth &&
+            !line.glyphs.empty()) {
             Line next;
             size_t from = breakAt > 0 ? breakAt : line.glyphs.size();
             float shift = from < line.glyphs.size() ? line.glyphs[from].penX : pen;
             for (size_t k = from; k < line.glyphs.size(); ++k)
-                next.glyphs.push_back({line.glyphs[k].glyph, line.glyphs[k].penX - shift, line.glyphs[k].space});
+                next.glyphs.push_back(
+                    {line.glyphs[k].glyph, line.glyphs[k].penX - shift, line.glyphs[k].space});
             line.glyphs.resize(from);
             // The line ends at its last glyph that is not a space.
             float end = 0;

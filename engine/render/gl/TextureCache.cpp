@@ -14,7 +14,8 @@ unsigned TextureCache::Get(const std::shared_ptr<Texture>& picture) {
         return 0;
     Entry& e = entries_[picture.get()];
     // A new picture may live where a dropped one was: compare owners too.
-    bool same = !e.source.owner_before(picture) && !picture.owner_before(e.source) && !e.source.expired();
+    bool same =
+        !e.source.owner_before(picture) && !picture.owner_before(e.source) && !e.source.expired();
     if (e.id != 0 && same && e.version == picture->version) return e.id;
     if (e.id == 0) glGenTextures(1, &e.id);
     e.source = picture;

@@ -22,8 +22,9 @@ void UiRenderer::Draw(const std::vector<Canvas*>& canvases, int width, int heigh
     for (Canvas* c : canvases)
         if (c->isActiveAndEnabled()) roots.push_back(c);
     if (roots.empty()) return;
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
 
     // The reference height fills the screen's height; the width follows the screen's aspect.
     const float scale = static_cast<float>(height) / Canvas::referenceResolution.y;
@@ -33,7 +34,8 @@ void UiRenderer::Draw(const std::vector<Canvas*>& canvases, int width, int heigh
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    quads_.Begin(Mat4::Ortho2D(static_cast<float>(width), static_cast<float>(height)), QuadBatch::Fog{});
+    quads_.Begin(Mat4::Ortho2D(static_cast<float>(width), static_cast<float>(height)),
+                 QuadBatch::Fog{});
     for (Canvas* canvas : roots) DrawNode(canvas->transform(), screen);
     quads_.Flush();
 }
@@ -55,12 +57,15 @@ void UiRenderer::DrawNode(Transform* node, Placement parent) {
         here.sx = parent.sx * s.x;
         here.sy = parent.sy * s.y;
     }
-    auto place = [&here](float x, float y) { return Vector3{x * here.sx + here.tx, y * here.sy + here.ty, 0}; };
+    auto place = [&here](float x, float y) {
+        return Vector3{x * here.sx + here.tx, y * here.sy + here.ty, 0};
+    };
 
     if (rt) {
         for (const auto& component : object->components()) {
             auto* graphic = dynamic_cast<Graphic*>(component.get());
-            if (!graphic || !graphic->isActiveAndEnabled() || graphic->IsDestroyRequested()) continue;
+            if (!graphic || !graphic->isActiveAndEnabled() || graphic->IsDestroyRequested())
+                continue;
             Color color = graphic->color;
             color.a *= graphic->groupAlpha();
             if (color.a <= 0.001f) continue;
@@ -70,30 +75,37 @@ void UiRenderer::DrawNode(Transform* node, Placement parent) {
                 if (texture && image->preserveAspect && r.width > 0 && r.height > 0) {
                     float aspect = static_cast<float>(image->sprite->width) / image->sprite->height;
                     float w = std::min(r.width, r.height * aspect), h = w / aspect;
-                    r = {r.x + (r.width - w) * rt->pivot.x, r.y + (r.height - h) * rt->pivot.y, w, h};
+                    r = {r.x + (r.width - w) * rt->pivot.x, r.y + (r.height - h) * rt->pivot.y, w,
+                         h};
                 }
                 const Vector3 corners[4] = {place(r.x, r.y), place(r.x + r.width, r.y),
-                                            place(r.x + r.width, r.y + r.height), place(r.x, r.y + r.height)};
+                                            place(r.x + r.width, r.y + r.height),
+                                            place(r.x, r.y + r.height)};
                 const float uv[4] = {0, 0, 1, 1};
-                quads_.Add(corners, uv, color, texture, texture ? QuadBatch::Fill::Picture : QuadBatch::Fill::Colour);
+                quads_.Add(corners, uv, color, texture,
+                           texture ? QuadBatch::Fill::Picture : QuadBatch::Fill::Colour);
             } else if (auto* text = dynamic_cast<Text*>(graphic)) {
                 if (text->text.empty() || text->fontSize <= 0) continue;
-                // Rasterise at the screen's size so the glyphs stay sharp; lay out in reference pixels.
-                const int pixels = std::max(1, static_cast<int>(std::lround(text->fontSize * rasterScale_)));
+                // Rasterise at the screen's size so the glyphs stay sharp; lay out in reference
+                // pixels.
+                const int pixels =
+                    std::max(1, static_cast<int>(std::lround(text->fontSize * rasterScale_)));
                 const GlyphAtlas::Face* face = glyphs_.GetFace(text->font.get(), pixels);
                 if (!face) continue;
-                const float k = static_cast<float>(std::min(pixels, GlyphAtlas::kMaxPixelSize)) / text->fontSize;
+                const float k = static_cast<float>(std::min(pixels, GlyphAtlas::kMaxPixelSize)) /
+                                text->fontSize;
                 const int column = static_cast<int>(text->alignment) % 3;
                 const int row = static_cast<int>(text->alignment) / 3;
-                TextLayout layout = TextLayout::Build(glyphs_, *face, text->text, rect.width * k, column * 0.5f,
-                                                      text->lineSpacing);
+                TextLayout layout = TextLayout::Build(glyphs_, *face, text->text, rect.width * k,
+                                                      column * 0.5f, text->lineSpacing);
                 const float blockHeight = layout.height / k;
                 const float top = rect.y + rect.height - (rect.height - blockHeight) * row * 0.5f;
                 const float left = rect.x;
                 for (const auto& q : layout.quads) {
                     float x0 = left + q.x0 / k, x1 = left + q.x1 / k;
                     float y1 = top - q.y0 / k, y0 = top - q.y1 / k;
-                    const Vector3 corners[4] = {place(x0, y0), place(x1, y0), place(x1, y1), place(x0, y1)};
+                    const Vector3 corners[4] = {place(x0, y0), place(x1, y0), place(x1, y1),
+                                                place(x0, y1)};
                     const float uv[4] = {q.u0, q.v0, q.u1, q.v1};
                     quads_.Add(corners, uv, color, glyphs_.texture(), QuadBatch::Fill::Coverage);
                 }

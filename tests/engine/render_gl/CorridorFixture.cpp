@@ -88,12 +88,15 @@ void BuildCorridorFixture() {
     auto tiles = Tiles();
     for (int i = 0; i < kSegments; ++i) {
         float z = kSegment * (i + 0.5f);
-        auto* floor = Box("Floor", {0, -0.05f, z}, {kWidth, 0.1f, kSegment}, {0.55f, 0.5f, 0.45f, 1});
+        auto* floor =
+            Box("Floor", {0, -0.05f, z}, {kWidth, 0.1f, kSegment}, {0.55f, 0.5f, 0.45f, 1});
         floor->GetComponent<MeshRenderer>()->material.texture = tiles;
         floor->GetComponent<MeshRenderer>()->material.textureTiling = 3;
         Box("Ceiling", {0, kHeight + 0.05f, z}, {kWidth, 0.1f, kSegment}, {0.6f, 0.6f, 0.6f, 1});
-        Box("WallLeft", {-kWidth / 2 - 0.05f, kHeight / 2, z}, {0.1f, kHeight, kSegment}, {0.7f, 0.68f, 0.6f, 1});
-        Box("WallRight", {kWidth / 2 + 0.05f, kHeight / 2, z}, {0.1f, kHeight, kSegment}, {0.7f, 0.68f, 0.6f, 1});
+        Box("WallLeft", {-kWidth / 2 - 0.05f, kHeight / 2, z}, {0.1f, kHeight, kSegment},
+            {0.7f, 0.68f, 0.6f, 1});
+        Box("WallRight", {kWidth / 2 + 0.05f, kHeight / 2, z}, {0.1f, kHeight, kSegment},
+            {0.7f, 0.68f, 0.6f, 1});
         // Lamp: an emissive panel with its light just below.
         auto* lamp = Box("Lamp", {0, kHeight - 0.02f, z}, {0.8f, 0.04f, 0.3f}, {1, 1, 1, 1});
         lamp->GetComponent<MeshRenderer>()->material.emission = {0.9f, 0.85f, 0.7f, 1};
@@ -109,12 +112,13 @@ void BuildCorridorFixture() {
     for (int i = 0; i < 3; ++i) {
         float z = 6 + i * 8.0f;
         Box("Door2", {kWidth / 2 - 0.02f, 1.05f, z}, {0.06f, 2.1f, 1.0f}, {0.35f, 0.22f, 0.12f, 1});
-        auto* poster = Box("Poster", {-kWidth / 2 + 0.01f, 1.6f, z + 2}, {0.6f, 0.9f, 1}, Color::white(),
-                           PrimitiveMesh::Quad);
+        auto* poster = Box("Poster", {-kWidth / 2 + 0.01f, 1.6f, z + 2}, {0.6f, 0.9f, 1},
+                           Color::white(), PrimitiveMesh::Quad);
         poster->transform()->SetRotation(Quaternion::Euler(0, -90, 0));
         poster->GetComponent<MeshRenderer>()->material.texture = Poster();
     }
-    Box("EndWall", {0, kHeight / 2, length + 0.05f}, {kWidth, kHeight, 0.1f}, {0.7f, 0.68f, 0.6f, 1});
+    Box("EndWall", {0, kHeight / 2, length + 0.05f}, {kWidth, kHeight, 0.1f},
+        {0.7f, 0.68f, 0.6f, 1});
     Box("DoorNormal", {0, 1.05f, length - 0.03f}, {1.1f, 2.1f, 0.06f}, {0.45f, 0.1f, 0.08f, 1});
     GameObject* spot = GameObject::Create("DoorSpot");
     spot->transform()->SetPosition({0, kHeight - 0.2f, length - 2.5f});
@@ -146,10 +150,12 @@ void BuildCorridorFixture() {
     GameObject* canvasObject = GameObject::Create("Canvas");
     canvasObject->AddComponent<RectTransform>();
     canvasObject->AddComponent<Canvas>();
-    RectTransform* panel = UiElement("PromptPanel", canvasObject->transform(), {0.5f, 0}, {0.5f, 0}, {0, 110}, {560, 90});
+    RectTransform* panel = UiElement("PromptPanel", canvasObject->transform(), {0.5f, 0}, {0.5f, 0},
+                                     {0, 110}, {560, 90});
     panel->gameObject()->AddComponent<CanvasGroup>()->alpha = 0.8f;
     panel->gameObject()->AddComponent<Image>()->color = {0, 0, 0, 0.6f};
-    RectTransform* caption = UiElement("Caption", panel->transform(), {0, 0}, {1, 1}, {0, 0}, {-20, -10});
+    RectTransform* caption =
+        UiElement("Caption", panel->transform(), {0, 0}, {1, 1}, {0, 0}, {-20, -10});
     auto* label = caption->gameObject()->AddComponent<Text>();
     label->text = "E 키를 눌러 문을 여세요";
     label->fontSize = 32;
@@ -157,6 +163,8 @@ void BuildCorridorFixture() {
     label->color = {1, 1, 1, 1};
 }
 
-void RegisterCorridorFixture() { SceneManager::RegisterScene(kCorridorFixtureScene, BuildCorridorFixture); }
+void RegisterCorridorFixture() {
+    SceneManager::RegisterScene(kCorridorFixtureScene, BuildCorridorFixture);
+}
 
 }  // namespace rendertest

@@ -47,8 +47,9 @@ TEST_P(PrimitiveGeometryTest, TrianglesFaceOutwardInsideTheUnitBox) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPrimitive, PrimitiveGeometryTest,
-                         ::testing::Values(PrimitiveMesh::Box, PrimitiveMesh::Plane, PrimitiveMesh::Sphere,
-                                           PrimitiveMesh::Capsule, PrimitiveMesh::Quad),
+                         ::testing::Values(PrimitiveMesh::Box, PrimitiveMesh::Plane,
+                                           PrimitiveMesh::Sphere, PrimitiveMesh::Capsule,
+                                           PrimitiveMesh::Quad),
                          PrimitiveName);
 
 TEST(PrimitiveGeometry, PlaneFacesUpAndQuadFacesBack) {
@@ -65,7 +66,9 @@ TEST(DecodeUtf8, KoreanAsciiAndMalformedBytes) {
     const Utf8Case cases[] = {
         {"B1층", {U'B', U'1', U'\uCE35'}},
         {"이상현상", {U'\uC774', U'\uC0C1', U'\uD604', U'\uC0C1'}},
-        {"\xFF" "a", {U'\uFFFD', U'a'}},
+        {"\xFF"
+         "a",
+         {U'\uFFFD', U'a'}},
         {"\xEC\xB8", {U'\uFFFD', U'\uFFFD'}},  // cut off in the middle of a character
         {"\xF0\x9F\x98\x80", {U'\U0001F600'}},
         {"", {}},

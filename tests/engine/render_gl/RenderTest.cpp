@@ -28,7 +28,9 @@ using namespace engine;
 
 // The scene under test; point it at "GameScene" (and register the game's scenes) once it exists.
 const char* const kSceneUnderTest = rendertest::kCorridorFixtureScene;
-void RegisterSceneUnderTest() { rendertest::RegisterCorridorFixture(); }
+void RegisterSceneUnderTest() {
+    rendertest::RegisterCorridorFixture();
+}
 
 constexpr int kWidth = 1280, kHeight = 720;
 
@@ -37,7 +39,10 @@ OffscreenRenderer* gRenderer = nullptr;
 
 class OffscreenEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override { renderer_ = std::make_unique<OffscreenRenderer>(kWidth, kHeight), gRenderer = renderer_.get(); }
+    void SetUp() override {
+        renderer_ = std::make_unique<OffscreenRenderer>(kWidth, kHeight),
+        gRenderer = renderer_.get();
+    }
     void TearDown() override {
         gRenderer = nullptr;
         renderer_.reset();
@@ -47,9 +52,12 @@ private:
     std::unique_ptr<OffscreenRenderer> renderer_;
 };
 
-[[maybe_unused]] auto* const gEnvironment = ::testing::AddGlobalTestEnvironment(new OffscreenEnvironment);
+[[maybe_unused]] auto* const gEnvironment =
+    ::testing::AddGlobalTestEnvironment(new OffscreenEnvironment);
 
-float Luma(const uint8_t* p) { return (0.2126f * p[0] + 0.7152f * p[1] + 0.0722f * p[2]) / 255.0f; }
+float Luma(const uint8_t* p) {
+    return (0.2126f * p[0] + 0.7152f * p[1] + 0.0722f * p[2]) / 255.0f;
+}
 
 // Sampled statistics of a frame: every 4th pixel of every 4th row.
 struct FrameStats {
@@ -82,7 +90,8 @@ struct FrameStats {
 float MeanDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
     double sum = 0;
     for (size_t i = 0; i < a.size(); i += 4)
-        sum += std::abs(a[i] - b[i]) + std::abs(a[i + 1] - b[i + 1]) + std::abs(a[i + 2] - b[i + 2]);
+        sum +=
+            std::abs(a[i] - b[i]) + std::abs(a[i + 1] - b[i + 1]) + std::abs(a[i + 2] - b[i + 2]);
     return static_cast<float>(sum / (a.size() / 4 * 3 * 255.0));
 }
 
@@ -214,7 +223,9 @@ TEST_F(RenderTest, SixteenLightsLightOneSurfaceAtOnce) {
         float w = vp.m[3] * world.x + vp.m[7] * world.y + vp.m[11] * world.z + vp.m[15];
         int x = static_cast<int>((ndc.x / w * 0.5f + 0.5f) * kWidth);
         int y = static_cast<int>((0.5f - ndc.y / w * 0.5f) * kHeight);
-        return Luma(&px[(static_cast<size_t>(std::clamp(y, 0, kHeight - 1)) * kWidth + std::clamp(x, 0, kWidth - 1)) * 4]);
+        return Luma(&px[(static_cast<size_t>(std::clamp(y, 0, kHeight - 1)) * kWidth +
+                         std::clamp(x, 0, kWidth - 1)) *
+                        4]);
     };
     auto all = Frame();
     for (int i = 0; i < 16; ++i) {
@@ -242,7 +253,9 @@ TEST_F(RenderTest, ScreenUiDrawsOnTopWithGroupAlpha) {
         group = panel->AddComponent<CanvasGroup>();
         panel->AddComponent<Image>()->color = {1, 1, 1, 1};
     });
-    auto centre = [](const std::vector<uint8_t>& px) { return Luma(&px[(static_cast<size_t>(kHeight / 2) * kWidth + kWidth / 2) * 4]); };
+    auto centre = [](const std::vector<uint8_t>& px) {
+        return Luma(&px[(static_cast<size_t>(kHeight / 2) * kWidth + kWidth / 2) * 4]);
+    };
     EXPECT_NEAR(centre(Frame()), 1.0f, 0.02f);
     group->alpha = 0.5f;
     EXPECT_NEAR(centre(Frame()), 0.5f, 0.03f);

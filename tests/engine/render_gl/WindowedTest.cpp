@@ -9,8 +9,8 @@
 #include "engine/app/OffscreenRenderer.h"
 #include "engine/app/WindowedDriver.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Screen.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 #include "engine/input/InputFrame.h"
 #include "engine/input/sdl/SdlInputBackend.h"
 #include "engine/render/Camera.h"
@@ -24,7 +24,9 @@ std::pair<int, int> PngSize(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     unsigned char header[24] = {};
     file.read(reinterpret_cast<char*>(header), sizeof header);
-    auto be = [&header](int at) { return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3]; };
+    auto be = [&header](int at) {
+        return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3];
+    };
     return {be(16), be(20)};
 }
 
@@ -97,7 +99,7 @@ TEST(SdlInputBackend, MovementKeysMakeTheAxes) {
         {{SDLK_d}, 1, 0},
         {{SDLK_UP, SDLK_RIGHT}, 1, 1},
         {{SDLK_DOWN, SDLK_LEFT}, -1, -1},
-        {{SDLK_a, SDLK_d}, 0, 0},  // opposite keys cancel
+        {{SDLK_a, SDLK_d}, 0, 0},   // opposite keys cancel
         {{SDLK_w, SDLK_UP}, 0, 1},  // both of a pair count once
     };
     for (const AxisCase& c : cases) {
@@ -202,10 +204,11 @@ TEST(SdlInputBackend, LosingTheFocusLetsHeldKeysGo) {
 
 TEST(SdlInputBackend, KeysTheScenesBind) {
     const std::pair<SDL_Keycode, KeyCode> cases[] = {
-        {SDLK_e, KeyCode::E},           {SDLK_p, KeyCode::P},         {SDLK_RETURN, KeyCode::Return},
-        {SDLK_KP_ENTER, KeyCode::Return}, {SDLK_ESCAPE, KeyCode::Escape}, {SDLK_0, KeyCode::Alpha0},
-        {SDLK_9, KeyCode::Alpha9},      {SDLK_z, KeyCode::Z},         {SDLK_F11, KeyCode::F11},
-        {SDLK_F1, KeyCode::None},
+        {SDLK_e, KeyCode::E},           {SDLK_p, KeyCode::P},
+        {SDLK_RETURN, KeyCode::Return}, {SDLK_KP_ENTER, KeyCode::Return},
+        {SDLK_ESCAPE, KeyCode::Escape}, {SDLK_0, KeyCode::Alpha0},
+        {SDLK_9, KeyCode::Alpha9},      {SDLK_z, KeyCode::Z},
+        {SDLK_F11, KeyCode::F11},       {SDLK_F1, KeyCode::None},
     };
     for (auto [sym, key] : cases) EXPECT_EQ(KeyCodeFromSdl(sym), key) << sym;
 }

@@ -7,6 +7,9 @@
 #include "engine/ads/AdService.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/HeadlessDriver.h"
+#include "engine/app/OffscreenRenderer.h"
+#include "engine/app/WindowedDriver.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/consent/ConsentInformation.h"
@@ -64,13 +67,22 @@ int main(int argc, char** argv) {
     engine::Random::InitState(options.seed ? *options.seed : std::random_device{}());
 
     if (!options.headless) {
-        std::fprintf(stderr, "corridor: the windowed player is not built yet; run with --headless\n");
-        return 2;
+        engine::AudioSystem::output = engine::AudioOutput::Device;
+        // Shown advertisements and forms wait for their close button in the window.
+        engine::AdService::settings.drawPanels = true;
+        engine::ConsentInformation::settings.drawPanels = true;
+        engine::WindowedDriver window;
+        if (!window.Open()) return 1;
+        window.LoadScene(scene);
+        window.Run();
+        return 0;
     }
     engine::HeadlessDriver driver;
     if (!options.script.empty())
         engine::Input::SetBackend(std::make_unique<engine::ScriptedInput>(std::move(script.script)));
     driver.LoadScene(scene);
-    driver.Step(options.frames.value_or(kDefaultHeadlessFrames));
+    const int frames = options.frames.value_or(kDefaultHeadlessFrames);
+    if (!options.screenshot.empty()) return engine::RenderScreenshot(driver, frames, options.screenshot) ? 0 : 1;
+    driver.Step(frames);
     return 0;
 }

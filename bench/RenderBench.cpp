@@ -5,18 +5,14 @@
 #include <chrono>
 #include <vector>
 
-#include "CorridorFixture.h"
+#include "SceneUnderTest.h"
 #include "engine/app/HeadlessDriver.h"
 #include "engine/app/OffscreenRenderer.h"
 #include "engine/core/Random.h"
 
 namespace {
 
-// The scene measured; point it at "GameScene" (and register the game's scenes) once it exists.
-const char* const kSceneUnderTest = rendertest::kCorridorFixtureScene;
-void RegisterSceneUnderTest() {
-    rendertest::RegisterCorridorFixture();
-}
+using rendertest::kSceneUnderTest;
 
 constexpr int kFrames = 600;
 
@@ -39,8 +35,9 @@ void BM_RenderCorridorFrames(benchmark::State& state) {
     }
     engine::Random::InitState(12345);
     engine::HeadlessDriver driver;
-    RegisterSceneUnderTest();
+    rendertest::RegisterSceneUnderTest();
     driver.LoadScene(kSceneUnderTest);
+    rendertest::PrepareSceneUnderTest(driver);
     renderer.Attach(driver.engine());
     driver.Step(10);  // warm up: textures, glyphs, shader variants
 

@@ -1,5 +1,6 @@
 #include "scenes/Corridor.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Resource/Scripts/System/Interactable/Door2.h"
@@ -71,26 +72,37 @@ void JudgementDoor(const std::string& name, float z, Color color) {
 Built BuildCorridor() {
     Built built;
     RenderSettings::fog = true;
-    RenderSettings::fogDensity = 0.045f;
+    RenderSettings::fogDensity = 0.07f;
     RenderSettings::fogColor = Color(0.05f, 0.05f, 0.045f);
-    RenderSettings::ambientLight = Color(0.09f, 0.085f, 0.08f);
+    RenderSettings::ambientLight = Color(0.05f, 0.048f, 0.045f);
 
-    const float length = kEndZ - kStartZ;
-    const float midZ = (kStartZ + kEndZ) / 2;
-    kit::Box("Floor", {0, -0.05f, midZ}, {kWidth, 0.1f, length},
-             Textured(textures::FloorTiles(), Color(0.8f, 0.78f, 0.74f), length / 2));
-    kit::Box("Ceiling", {0, kHeight + 0.05f, midZ}, {kWidth, 0.1f, length},
-             Textured(textures::CeilingPanels(), Color(0.7f, 0.7f, 0.68f), length / 2));
-    for (int side : {-1, 1}) {
-        kit::Box(side < 0 ? "WallLeft" : "WallRight", {side * (kWidth / 2 + 0.05f), kHeight / 2, midZ},
-                 {0.1f, kHeight, length}, Textured(textures::WallPaper(), Color(0.85f, 0.82f, 0.72f), length / 3));
-        kit::Box(side < 0 ? "SkirtingLeft" : "SkirtingRight", {side * (kWidth / 2 - 0.01f), 0.06f, midZ},
-                 {0.03f, 0.12f, length}, Plain(Color(0.25f, 0.2f, 0.16f)), nullptr, false);
+    // Five-metre sections, so each surface is lit only by the ceiling lights near it.
+    constexpr float kSection = 5.0f;
+    const Color wallTint(0.85f, 0.82f, 0.72f);
+    const auto wallPaper = textures::WallPaper();
+    const auto floorTiles = textures::FloorTiles();
+    const auto ceilingPanels = textures::CeilingPanels();
+    int section = 0;
+    for (float z0 = kStartZ; z0 < kEndZ - 1e-3f; z0 += kSection, ++section) {
+        const float len = std::min(kSection, kEndZ - z0);
+        const float z = z0 + len / 2;
+        const std::string n = std::to_string(section);
+        kit::Box("Floor" + n, {0, -0.05f, z}, {kWidth, 0.1f, len},
+                 Textured(floorTiles, Color(0.8f, 0.78f, 0.74f), len / 2));
+        kit::Box("Ceiling" + n, {0, kHeight + 0.05f, z}, {kWidth, 0.1f, len},
+                 Textured(ceilingPanels, Color(0.7f, 0.7f, 0.68f), len / 2));
+        for (int side : {-1, 1}) {
+            std::string wall = side < 0 ? "WallLeft" : "WallRight";
+            kit::Box(wall + n, {side * (kWidth / 2 + 0.05f), kHeight / 2, z}, {0.1f, kHeight, len},
+                     Textured(wallPaper, wallTint, len / 3));
+            kit::Box("Skirting" + wall + n, {side * (kWidth / 2 - 0.01f), 0.06f, z}, {0.03f, 0.12f, len},
+                     Plain(Color(0.25f, 0.2f, 0.16f)), nullptr, false);
+        }
     }
     kit::Box("WallBack", {0, kHeight / 2, kStartZ - 0.1f}, {kWidth, kHeight, 0.1f},
-             Textured(textures::WallPaper(), Color(0.85f, 0.82f, 0.72f), 1));
+             Textured(wallPaper, wallTint, 1));
     kit::Box("WallEnd", {0, kHeight / 2, kEndZ + 0.1f}, {kWidth, kHeight, 0.1f},
-             Textured(textures::WallPaper(), Color(0.85f, 0.82f, 0.72f), 1));
+             Textured(wallPaper, wallTint, 1));
 
     // Ceiling lights every five metres: a glowing panel and a warm point light under it.
     int index = 0;
@@ -98,7 +110,7 @@ Built BuildCorridor() {
         kit::Box("LightPanel" + std::to_string(index), {0, kHeight - 0.02f, z}, {0.9f, 0.04f, 0.5f},
                  Plain(Color(1, 1, 0.95f), Color(1.0f, 0.95f, 0.8f)), nullptr, false);
         kit::PointLight("CeilingLight" + std::to_string(index), {0, kHeight - 0.3f, z},
-                        Color(1.0f, 0.9f, 0.75f), 1.3f, 7.0f);
+                        Color(1.0f, 0.88f, 0.7f), 1.0f, 6.5f);
     }
 
     // Posters between the doors.

@@ -71,7 +71,9 @@ GameObject* ServiceScreens::BuildPanel(const std::string& title, uint64_t id) {
     GameObject* close = GameObject::Create("CloseButton", root->transform());
     Place(close, {0.5f, 0.15f}, {0.5f, 0.15f}, {240, 80});
     close->AddComponent<Image>()->color = Color(0.25f, 0.25f, 0.3f, 1);
-    close->AddComponent<Button>()->onClick.AddListener([this, id] { Close(id); });
+    auto* button = close->AddComponent<Button>();
+    button->shortcut = KeyCode::Return;  // the game locks the pointer; Enter closes it too
+    button->onClick.AddListener([this, id] { Close(id); });
     GameObject* captionObject = GameObject::Create("Caption", close->transform());
     Place(captionObject, {0, 0}, {1, 1}, {0, 0});
     auto* caption = captionObject->AddComponent<Text>();

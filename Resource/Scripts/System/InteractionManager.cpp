@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "Resource/Scripts/UI/PanelFade.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
 #include "engine/core/GameObject.h"
@@ -71,21 +72,9 @@ void InteractionManager::FadeTo(float targetAlpha) {
 }
 
 engine::Routine InteractionManager::FadeRoutine(float targetAlpha) {
-    const float start = canvasGroup->alpha;
-    float elapsed = 0;
-    while (elapsed < fadeDuration) {
-        elapsed += engine::Time::deltaTime;
-        float t = engine::Mathf::Clamp01(elapsed / fadeDuration);
-        canvasGroup->alpha = start + (targetAlpha - start) * t;
-        co_await engine::NextFrame{};
-    }
-    SetCanvasGroup(targetAlpha);
+    return FadePanel(canvasGroup, targetAlpha, fadeDuration, FadeClock::Game);
 }
 
-void InteractionManager::SetCanvasGroup(float alpha) {
-    canvasGroup->alpha = alpha;
-    canvasGroup->interactable = alpha > 0;
-    canvasGroup->blocksRaycasts = alpha > 0;
-}
+void InteractionManager::SetCanvasGroup(float alpha) { SetPanel(*canvasGroup, alpha); }
 
 }  // namespace game

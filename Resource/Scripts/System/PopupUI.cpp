@@ -1,5 +1,6 @@
 #include "Resource/Scripts/System/PopupUI.h"
 
+#include "Resource/Scripts/UI/PanelFade.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -43,20 +44,9 @@ void PopupUI::FadeTo(float target) {
 }
 
 engine::Routine PopupUI::FadeRoutine(float target) {
-    const float start = canvasGroup->alpha;
-    float elapsed = 0;
-    while (elapsed < fadeDuration) {
-        elapsed += engine::Time::deltaTime;
-        canvasGroup->alpha = start + (target - start) * engine::Mathf::Clamp01(elapsed / fadeDuration);
-        co_await engine::NextFrame{};
-    }
-    SetCanvasGroup(target);
+    return FadePanel(canvasGroup, target, fadeDuration, FadeClock::Game);
 }
 
-void PopupUI::SetCanvasGroup(float alpha) {
-    canvasGroup->alpha = alpha;
-    canvasGroup->interactable = alpha > 0;
-    canvasGroup->blocksRaycasts = alpha > 0;
-}
+void PopupUI::SetCanvasGroup(float alpha) { SetPanel(*canvasGroup, alpha); }
 
 }  // namespace game

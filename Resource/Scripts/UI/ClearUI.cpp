@@ -1,6 +1,7 @@
 #include "Resource/Scripts/UI/ClearUI.h"
 
 #include "Resource/Scripts/System/GameManager.h"
+#include "Resource/Scripts/UI/PanelFade.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -59,24 +60,13 @@ engine::Routine ClearUI::Typewriter(engine::Ref<engine::Text> text, std::string 
 }
 
 engine::Routine ClearUI::FadeRoutine(float target) {
-    const float start = canvasGroup->alpha;
-    float elapsed = 0;
-    while (elapsed < fadeDuration) {
-        elapsed += engine::Time::deltaTime;
-        canvasGroup->alpha = start + (target - start) * engine::Mathf::Clamp01(elapsed / fadeDuration);
-        co_await engine::NextFrame{};
-    }
-    SetCanvasGroup(target);
+    return FadePanel(canvasGroup, target, fadeDuration, FadeClock::Game);
 }
 
 void ClearUI::OnRetry() { engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().name); }
 
 void ClearUI::OnMainMenu() { engine::SceneManager::LoadScene(mainMenuSceneName); }
 
-void ClearUI::SetCanvasGroup(float alpha) {
-    canvasGroup->alpha = alpha;
-    canvasGroup->interactable = alpha > 0;
-    canvasGroup->blocksRaycasts = alpha > 0;
-}
+void ClearUI::SetCanvasGroup(float alpha) { SetPanel(*canvasGroup, alpha); }
 
 }  // namespace game

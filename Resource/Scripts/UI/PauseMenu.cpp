@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "Resource/Scripts/Admob/SimpleAdMobManager.h"
+#include "Resource/Scripts/UI/PanelFade.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -70,20 +71,9 @@ void PauseMenu::FadeTo(float target) {
 }
 
 engine::Routine PauseMenu::FadeRoutine(float target) {
-    const float start = pausePanel->alpha;
-    float elapsed = 0;
-    while (elapsed < fadeDuration) {
-        elapsed += engine::Time::unscaledDeltaTime;
-        pausePanel->alpha = start + (target - start) * engine::Mathf::Clamp01(elapsed / fadeDuration);
-        co_await engine::NextFrame{};
-    }
-    SetCanvasGroup(target);
+    return FadePanel(pausePanel, target, fadeDuration, FadeClock::Real);
 }
 
-void PauseMenu::SetCanvasGroup(float alpha) {
-    pausePanel->alpha = alpha;
-    pausePanel->interactable = alpha > 0;
-    pausePanel->blocksRaycasts = alpha > 0;
-}
+void PauseMenu::SetCanvasGroup(float alpha) { SetPanel(*pausePanel, alpha); }
 
 }  // namespace game

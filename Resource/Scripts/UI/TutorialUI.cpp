@@ -1,5 +1,6 @@
 #include "Resource/Scripts/UI/TutorialUI.h"
 
+#include "Resource/Scripts/UI/PanelFade.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
@@ -45,14 +46,7 @@ void TutorialUI::OnConfirmPressed() {
 }
 
 engine::Routine TutorialUI::FadeRoutine(float target) {
-    const float start = canvasGroup->alpha;
-    float elapsed = 0;
-    while (elapsed < fadeDuration) {
-        elapsed += engine::Time::unscaledDeltaTime;
-        canvasGroup->alpha = start + (target - start) * engine::Mathf::Clamp01(elapsed / fadeDuration);
-        co_await engine::NextFrame{};
-    }
-    SetCanvasGroup(target);
+    return FadePanel(canvasGroup, target, fadeDuration, FadeClock::Real);
 }
 
 engine::Routine TutorialUI::HideRoutine() {
@@ -63,10 +57,6 @@ engine::Routine TutorialUI::HideRoutine() {
     if (onConfirm) onConfirm();
 }
 
-void TutorialUI::SetCanvasGroup(float alpha) {
-    canvasGroup->alpha = alpha;
-    canvasGroup->interactable = alpha > 0;
-    canvasGroup->blocksRaycasts = alpha > 0;
-}
+void TutorialUI::SetCanvasGroup(float alpha) { SetPanel(*canvasGroup, alpha); }
 
 }  // namespace game

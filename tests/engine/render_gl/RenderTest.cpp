@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "CorridorFixture.h"
 #include "EngineFixture.h"
+#include "SceneUnderTest.h"
 #include "engine/app/OffscreenRenderer.h"
 #include "engine/core/FindObjects.h"
 #include "engine/core/GameObject.h"
@@ -26,11 +26,7 @@ namespace {
 
 using namespace engine;
 
-// The scene under test; point it at "GameScene" (and register the game's scenes) once it exists.
-const char* const kSceneUnderTest = rendertest::kCorridorFixtureScene;
-void RegisterSceneUnderTest() {
-    rendertest::RegisterCorridorFixture();
-}
+using rendertest::kSceneUnderTest;
 
 constexpr int kWidth = 1280, kHeight = 720;
 
@@ -106,8 +102,9 @@ protected:
     void TearDown() override { gRenderer->Detach(); }
 
     void LoadSceneUnderTest() {
-        RegisterSceneUnderTest();
+        rendertest::RegisterSceneUnderTest();
         ASSERT_TRUE(driver.LoadScene(kSceneUnderTest));
+        rendertest::PrepareSceneUnderTest(driver);
         Step(3);
     }
     std::vector<uint8_t> Frame() {

@@ -5,9 +5,14 @@
 #include <exception>
 #include <utility>
 
+#include "engine/core/Time.h"
+
 namespace engine {
 
 class RoutineScheduler;
+
+// What a suspended routine waits for.
+enum class RoutineWait : uint8_t { None, Frame, Scaled, Realtime, Routine };
 
 // A per-object routine: a C++20 coroutine that the engine resumes once per frame or after a wait.
 // Never write one as a capturing lambda; pass what it needs as parameters.
@@ -26,6 +31,33 @@ public:
         std::exception_ptr exception;
         RoutineScheduler* scheduler = nullptr;
         uint32_t slot = 0;
+        // The wait, kept in the frame itself: writing it costs no lookup, and the scheduler reads
+        // it from memory that resuming touches anyway.
+        RoutineWait wait = RoutineWait::None;
+        int64_t waitFrame = 0;
+        double waitStart = 0;
+        double waitSeconds = 0;
+        uint32_t targetIndex = 0;
+        uint32_t targetGeneration = 0;
+
+        void WaitFrame() {
+            wait = RoutineWait::Frame;
+            waitFrame = Time::frameCount;
+        }
+        void WaitScaled(double seconds) {
+            if (seconds <= 0) return WaitFrame();
+            wait = RoutineWait::Scaled;
+            waitFrame = Time::frameCount;
+            waitStart = Time::timeAsDouble;
+            waitSeconds = seconds;
+        }
+        void WaitRealtime(double seconds) {
+            if (seconds <= 0) return WaitFrame();
+            wait = RoutineWait::Realtime;
+            waitFrame = Time::frameCount;
+            waitStart = Time::realtimeSinceStartupAsDouble;
+            waitSeconds = seconds;
+        }
     };
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -75,7 +107,7 @@ private:
 // Resumes in the routine phase of the next frame.
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const;
+    void await_suspend(Routine::Handle h) const { h.promise().WaitFrame(); }
     void await_resume() const noexcept {}
 };
 
@@ -84,7 +116,7 @@ struct NextFrame {
 struct WaitForSeconds {
     float seconds;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const;
+    void await_suspend(Routine::Handle h) const { h.promise().WaitScaled(seconds); }
     void await_resume() const noexcept {}
 };
 
@@ -92,7 +124,7 @@ struct WaitForSeconds {
 struct WaitForSecondsRealtime {
     float seconds;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const;
+    void await_suspend(Routine::Handle h) const { h.promise().WaitRealtime(seconds); }
     void await_resume() const noexcept {}
 };
 

@@ -19,11 +19,6 @@ RoutineScheduler::~RoutineScheduler() {
         if (slot.inUse && slot.frame) slot.frame.destroy();
 }
 
-RoutineScheduler::Slot& RoutineScheduler::SlotOf(Routine::Handle h) {
-    auto& p = h.promise();
-    return p.scheduler->slots_[p.slot];
-}
-
 RoutineHandle RoutineScheduler::Start(Behaviour* owner, Routine routine) {
     Routine::Handle frame = routine.Release();
     if (!frame) return {};
@@ -42,7 +37,6 @@ RoutineHandle RoutineScheduler::Start(Behaviour* owner, Routine routine) {
     slot.running = false;
     slot.stopped = false;
     slot.awaited = false;
-    slot.wait = Wait::None;
     ++owner->liveRoutines_;
     frame.promise().scheduler = this;
     frame.promise().slot = index;
@@ -55,7 +49,7 @@ RoutineHandle RoutineScheduler::Start(Behaviour* owner, Routine routine) {
 void RoutineScheduler::Resume(uint32_t index) {
     Routine::Handle frame = slots_[index].frame;
     slots_[index].running = true;
-    slots_[index].wait = Wait::None;
+    frame.promise().wait = RoutineWait::None;
     frame.resume();
     // slots_ may have grown while the step ran.
     Slot& slot = slots_[index];
@@ -92,10 +86,14 @@ void RoutineScheduler::Free(uint32_t index) {
     if (frame) frame.destroy();
 }
 
+bool RoutineScheduler::IsRunning(uint32_t index, uint32_t generation) const {
+    if (index >= slots_.size()) return false;
+    const Slot& slot = slots_[index];
+    return slot.inUse && slot.generation == generation && !slot.stopped;
+}
+
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
-    if (handle.scheduler_ != this || handle.index_ >= slots_.size()) return false;
-    const Slot& slot = slots_[handle.index_];
-    return slot.inUse && slot.generation == handle.generation_ && !slot.stopped;
+    return handle.scheduler_ == this && IsRunning(handle.index_, handle.generation_);
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
@@ -129,29 +127,17 @@ void RoutineScheduler::StopMarked() {
         if (slot.inUse) slot.owner->stopMark_ = false;
 }
 
-void RoutineScheduler::SetWait(Routine::Handle h, Wait wait, double seconds) {
-    Slot& slot = SlotOf(h);
-    slot.wait = wait;
-    slot.waitFrame = Time::frameCount;
-    if (wait == Wait::Scaled || wait == Wait::Realtime) {
-        slot.waitSeconds = seconds;
-        slot.waitStart =
-            wait == Wait::Realtime ? Time::realtimeSinceStartupAsDouble : Time::timeAsDouble;
-    }
-}
-
-bool RoutineScheduler::IsDue(const Slot& slot) const {
-    switch (slot.wait) {
-        case Wait::None: return false;
-        case Wait::Frame: return Time::frameCount > slot.waitFrame;
-        case Wait::Scaled:
-            return Time::frameCount > slot.waitFrame &&
-                   Time::timeAsDouble - slot.waitStart + kTimeEpsilon >= slot.waitSeconds;
-        case Wait::Realtime:
-            return Time::frameCount > slot.waitFrame &&
-                   Time::realtimeSinceStartupAsDouble - slot.waitStart + kTimeEpsilon >=
-                       slot.waitSeconds;
-        case Wait::Routine: return !IsRunning(slot.target);
+bool RoutineScheduler::IsDue(const Routine::promise_type& p) const {
+    switch (p.wait) {
+        case RoutineWait::None: return false;
+        case RoutineWait::Frame: return Time::frameCount > p.waitFrame;
+        case RoutineWait::Scaled:
+            return Time::frameCount > p.waitFrame &&
+                   Time::timeAsDouble - p.waitStart + kTimeEpsilon >= p.waitSeconds;
+        case RoutineWait::Realtime:
+            return Time::frameCount > p.waitFrame &&
+                   Time::realtimeSinceStartupAsDouble - p.waitStart + kTimeEpsilon >= p.waitSeconds;
+        case RoutineWait::Routine: return !IsRunning(p.targetIndex, p.targetGeneration);
     }
     return false;
 }
@@ -163,8 +149,9 @@ void RoutineScheduler::RunDue() {
         Entry e = order_[i];
         const Slot& slot = slots_[e.index];
         if (!slot.inUse || slot.generation != e.generation || slot.stopped) continue;
+        const auto& p = slot.frame.promise();
         // The common wait, decided here without the general check.
-        bool due = slot.wait == Wait::Frame ? frame > slot.waitFrame : IsDue(slot);
+        bool due = p.wait == RoutineWait::Frame ? frame > p.waitFrame : IsDue(p);
         if (due) Resume(e.index);
     }
     Collect();
@@ -193,9 +180,10 @@ size_t RoutineScheduler::runningCount() const {
 bool RoutineHandle::IsRunning() const { return scheduler_ && scheduler_->IsRunning(*this); }
 
 void RoutineHandle::await_suspend(Routine::Handle waiter) const {
-    auto& slot = RoutineScheduler::SlotOf(waiter);
-    slot.wait = RoutineScheduler::Wait::Routine;
-    slot.target = *this;
+    auto& p = waiter.promise();
+    p.wait = RoutineWait::Routine;
+    p.targetIndex = index_;
+    p.targetGeneration = generation_;
     scheduler_->slots_[index_].awaited = true;
 }
 
@@ -203,28 +191,12 @@ void RoutineScheduler::ResumeWaitersOf(RoutineHandle ended) {
     for (size_t i = 0; i < order_.size(); ++i) {
         Entry e = order_[i];
         const Slot& slot = slots_[e.index];
-        if (slot.inUse && slot.generation == e.generation && !slot.stopped && !slot.running &&
-            slot.wait == Wait::Routine && slot.target == ended)
+        if (!slot.inUse || slot.generation != e.generation || slot.stopped || slot.running) continue;
+        const auto& p = slot.frame.promise();
+        if (p.wait == RoutineWait::Routine && p.targetIndex == ended.index_ &&
+            p.targetGeneration == ended.generation_)
             Resume(e.index);
     }
-}
-
-void NextFrame::await_suspend(Routine::Handle h) const {
-    h.promise().scheduler->SetWait(h, RoutineScheduler::Wait::Frame, 0);
-}
-
-void WaitForSeconds::await_suspend(Routine::Handle h) const {
-    if (seconds <= 0)
-        h.promise().scheduler->SetWait(h, RoutineScheduler::Wait::Frame, 0);
-    else
-        h.promise().scheduler->SetWait(h, RoutineScheduler::Wait::Scaled, seconds);
-}
-
-void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
-    if (seconds <= 0)
-        h.promise().scheduler->SetWait(h, RoutineScheduler::Wait::Frame, 0);
-    else
-        h.promise().scheduler->SetWait(h, RoutineScheduler::Wait::Realtime, seconds);
 }
 
 }  // namespace engine

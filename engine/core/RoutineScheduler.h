@@ -34,12 +34,8 @@ public:
     size_t runningCount() const;
 
 private:
-    friend struct NextFrame;
-    friend struct WaitForSeconds;
-    friend struct WaitForSecondsRealtime;
     friend class RoutineHandle;
 
-    enum class Wait : uint8_t { None, Frame, Scaled, Realtime, Routine };
     struct Slot {
         Routine::Handle frame;
         Behaviour* owner = nullptr;
@@ -47,11 +43,6 @@ private:
         bool inUse = false;
         bool running = false;
         bool stopped = false;
-        Wait wait = Wait::None;
-        int64_t waitFrame = 0;
-        double waitStart = 0;
-        double waitSeconds = 0;
-        RoutineHandle target;
         bool awaited = false;  // another routine waits on this one
     };
     struct Entry {
@@ -59,9 +50,8 @@ private:
         uint32_t generation;
     };
 
-    static Slot& SlotOf(Routine::Handle h);
-    void SetWait(Routine::Handle h, Wait wait, double seconds);
-    bool IsDue(const Slot& slot) const;
+    bool IsDue(const Routine::promise_type& routine) const;
+    bool IsRunning(uint32_t index, uint32_t generation) const;
     void Resume(uint32_t index);
     void Free(uint32_t index);
     // Routines waiting on the one that just ended go on at once, as its own continuation.

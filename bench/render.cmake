@@ -1,8 +1,6 @@
 # Frames of "GameScene" rendered offscreen at 1280 x 720 (Mesa's software renderer on CI).
-if(TARGET engine_app_windowed)
-  corridor_bench(bench_render
-    SOURCES ${CMAKE_CURRENT_LIST_DIR}/RenderBench.cpp
-            ${PROJECT_SOURCE_DIR}/tests/e2e/GameSceneUnderTest.cpp
-    LIBS engine_app_windowed scenes)
-  target_include_directories(bench_render PRIVATE ${PROJECT_SOURCE_DIR}/tests/engine/render_gl)
-endif()
+corridor_bench(bench_render
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/RenderBench.cpp
+          ${PROJECT_SOURCE_DIR}/tests/e2e/GameSceneUnderTest.cpp
+  LIBS engine_app_windowed scenes)
+target_include_directories(bench_render PRIVATE ${PROJECT_SOURCE_DIR}/tests/engine/render_gl)

@@ -10,9 +10,9 @@
 #include "engine/app/OffscreenRenderer.h"
 #include "engine/app/WindowedDriver.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/consent/ConsentInformation.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/consent/ConsentInformation.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScriptParser.h"
@@ -25,7 +25,8 @@ constexpr int kDefaultHeadlessFrames = 600;
 
 std::string KnownScenes() {
     std::string out;
-    for (const auto& name : engine::SceneManager::SceneNames()) out += (out.empty() ? "" : ", ") + name;
+    for (const auto& name : engine::SceneManager::SceneNames())
+        out += (out.empty() ? "" : ", ") + name;
     return out;
 }
 
@@ -79,10 +80,12 @@ int main(int argc, char** argv) {
     }
     engine::HeadlessDriver driver;
     if (!options.script.empty())
-        engine::Input::SetBackend(std::make_unique<engine::ScriptedInput>(std::move(script.script)));
+        engine::Input::SetBackend(
+            std::make_unique<engine::ScriptedInput>(std::move(script.script)));
     driver.LoadScene(scene);
     const int frames = options.frames.value_or(kDefaultHeadlessFrames);
-    if (!options.screenshot.empty()) return engine::RenderScreenshot(driver, frames, options.screenshot) ? 0 : 1;
+    if (!options.screenshot.empty())
+        return engine::RenderScreenshot(driver, frames, options.screenshot) ? 0 : 1;
     driver.Step(frames);
     return 0;
 }

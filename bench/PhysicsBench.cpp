@@ -127,7 +127,8 @@ public:
             btBroadphasePair& pair = cache->getOverlappingPairArray()[i];
             Touch touch;
             world.contactPairTest(static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject),
-                                  static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject), touch);
+                                  static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject),
+                                  touch);
             touching += touch.touching;
         }
         benchmark::DoNotOptimize(touching);
@@ -175,7 +176,8 @@ private:
     };
 
     btCollisionObject* Add(const BoxSpec& b, int group, int mask) {
-        shapes.push_back(std::make_unique<btBoxShape>(btVector3(b.size.x, b.size.y, b.size.z) * 0.5f));
+        shapes.push_back(
+            std::make_unique<btBoxShape>(btVector3(b.size.x, b.size.y, b.size.z) * 0.5f));
         objects.push_back(std::make_unique<btCollisionObject>());
         btCollisionObject* o = objects.back().get();
         o->setCollisionShape(shapes.back().get());
@@ -185,7 +187,8 @@ private:
         return o;
     }
 
-    // The controller's Bullet work per move: one penetration test and the up, along and down sweeps.
+    // The controller's Bullet work per move: one penetration test and the up, along and down
+    // sweeps.
     void Move(btVector3 motion) {
         Touch inside;
         inside.m_collisionFilterGroup = btBroadphaseProxy::AllFilter;

@@ -46,7 +46,8 @@ void SideDoor(const std::string& name, float z, bool leftWall) {
     pivot->transform()->SetLocalPosition({0, 0, -0.5f});  // the hinge edge
     if (!leftWall) pivot->transform()->SetLocalRotation(Quaternion::Euler(0, 180, 0));
     kit::Box(name + "Leaf", {0, 0, leftWall ? 0.5f : -0.5f}, {0.06f, 2.1f, 1.0f},
-             Textured(textures::DoorWood(), Color(0.9f, 0.85f, 0.8f), 1), pivot->transform(), false);
+             Textured(textures::DoorWood(), Color(0.9f, 0.85f, 0.8f), 1), pivot->transform(),
+             false);
     kit::Box(name + "Knob", {leftWall ? 0.05f : -0.05f, 0, leftWall ? 0.88f : -0.88f},
              {0.04f, 0.06f, 0.06f}, Plain(Color(0.7f, 0.65f, 0.4f)), pivot->transform(), false);
     auto* d2 = door->AddComponent<game::Door2>();
@@ -59,8 +60,8 @@ void SideDoor(const std::string& name, float z, bool leftWall) {
 
 template <class Judgement>
 void JudgementDoor(const std::string& name, float z, Color color) {
-    GameObject* door = kit::Box(name, {0, 1.1f, z}, {1.3f, 2.2f, 0.12f},
-                                Textured(textures::DoorWood(), color, 1));
+    GameObject* door =
+        kit::Box(name, {0, 1.1f, z}, {1.3f, 2.2f, 0.12f}, Textured(textures::DoorWood(), color, 1));
     door->SetLayer(kit::kInteractableLayer);
     door->AddComponent<Judgement>();
     kit::Box(name + "Knob", {0.45f, 1.05f, z < 0 ? z + 0.09f : z - 0.09f}, {0.07f, 0.07f, 0.07f},
@@ -95,8 +96,8 @@ Built BuildCorridor() {
             std::string wall = side < 0 ? "WallLeft" : "WallRight";
             kit::Box(wall + n, {side * (kWidth / 2 + 0.05f), kHeight / 2, z}, {0.1f, kHeight, len},
                      Textured(wallPaper, wallTint, len / 3));
-            kit::Box("Skirting" + wall + n, {side * (kWidth / 2 - 0.01f), 0.06f, z}, {0.03f, 0.12f, len},
-                     Plain(Color(0.25f, 0.2f, 0.16f)), nullptr, false);
+            kit::Box("Skirting" + wall + n, {side * (kWidth / 2 - 0.01f), 0.06f, z},
+                     {0.03f, 0.12f, len}, Plain(Color(0.25f, 0.2f, 0.16f)), nullptr, false);
         }
     }
     kit::Box("WallBack", {0, kHeight / 2, kStartZ - 0.1f}, {kWidth, kHeight, 0.1f},
@@ -129,19 +130,20 @@ Built BuildCorridor() {
 
     JudgementDoor<game::DoorNormal>("EndDoor", kEndZ - 0.06f, Color(0.8f, 0.8f, 0.85f));
     JudgementDoor<game::DoorAnomaly>("ReturnDoor", kStartZ + 0.06f, Color(0.85f, 0.75f, 0.7f));
-    kit::Box("ExitSign", {0, 2.6f, kEndZ - 0.02f}, {0.6f, 0.3f, 0.02f},
-             [] {
-                 Material m = Textured(textures::ExitSign(), Color::white(), 1);
-                 m.emission = Color(0.1f, 0.6f, 0.3f);
-                 return m;
-             }(),
-             nullptr, false);
+    kit::Box(
+        "ExitSign", {0, 2.6f, kEndZ - 0.02f}, {0.6f, 0.3f, 0.02f},
+        [] {
+            Material m = Textured(textures::ExitSign(), Color::white(), 1);
+            m.emission = Color(0.1f, 0.6f, 0.3f);
+            return m;
+        }(),
+        nullptr, false);
 
     // The floor sign hangs ahead of the spawn point, facing it.
-    kit::Box("FloorSignPlate", {0, 2.35f, 0.52f}, {1.0f, 0.45f, 0.04f}, Plain(Color(0.1f, 0.1f, 0.12f)),
-             nullptr, false);
-    built.floorSign = kit::WorldText("FloorSign", {0, 2.35f, 0.49f}, "B1", 96, 0.004f,
-                                     Color(0.95f, 0.3f, 0.2f));
+    kit::Box("FloorSignPlate", {0, 2.35f, 0.52f}, {1.0f, 0.45f, 0.04f},
+             Plain(Color(0.1f, 0.1f, 0.12f)), nullptr, false);
+    built.floorSign =
+        kit::WorldText("FloorSign", {0, 2.35f, 0.49f}, "B1", 96, 0.004f, Color(0.95f, 0.3f, 0.2f));
     return built;
 }
 

@@ -53,13 +53,15 @@ void BuildPrompt(Transform* player) {
     GameObject* panel = GameObject::Create("InteractUI");
     k::Rect(panel, canvas->transform(), {0.5f, 0}, {0, 150}, {520, 150});
     panel->AddComponent<CanvasGroup>();
-    Text* desc = k::Label("InteractDesc", panel->transform(), {0.5f, 1}, {0, -25}, {520, 44}, "", 26, kInk);
-    Button* button = k::TextButton("InteractButton", panel->transform(), {0.5f, 0}, {0, 40}, {300, 64},
-                                   "", KeyCode::E);
+    Text* desc =
+        k::Label("InteractDesc", panel->transform(), {0.5f, 1}, {0, -25}, {520, 44}, "", 26, kInk);
+    Button* button = k::TextButton("InteractButton", panel->transform(), {0.5f, 0}, {0, 40},
+                                   {300, 64}, "", KeyCode::E);
     k::Label("InteractKey", button->transform(), {0, 0.5f}, {-34, 0}, {48, 48}, "E", 26,
              Color(1, 0.85f, 0.4f));
 
-    auto* manager = GameObject::Create("InteractionManager")->AddComponent<game::InteractionManager>();
+    auto* manager =
+        GameObject::Create("InteractionManager")->AddComponent<game::InteractionManager>();
     manager->player = player;
     manager->interactableLayer.value = 1 << k::kInteractableLayer;
     manager->interactUI = panel;
@@ -90,13 +92,13 @@ void BuildPopup() {
 }
 
 void BuildHud(Canvas* canvas, game::GameManager* gm) {
-    gm->floorText = k::Label("FloorText", canvas->transform(), {0, 1}, {90, -36}, {160, 48}, "", 30, kInk,
-                             TextAnchor::MiddleLeft);
+    gm->floorText = k::Label("FloorText", canvas->transform(), {0, 1}, {90, -36}, {160, 48}, "", 30,
+                             kInk, TextAnchor::MiddleLeft);
 }
 
 void BuildPauseMenu(Canvas* hud) {
-    Button* pause = k::TextButton("PauseButton", hud->transform(), {1, 1}, {-70, -40}, {110, 50}, "II",
-                                  KeyCode::P);
+    Button* pause = k::TextButton("PauseButton", hud->transform(), {1, 1}, {-70, -40}, {110, 50},
+                                  "II", KeyCode::P);
     Image* banner = k::Panel("BannerAd", hud->transform(), {0.5f, 0}, {0, 25}, {320, 50},
                              Color(0.2f, 0.2f, 0.22f, 0.9f));
     k::Label("BannerText", banner->transform(), {0.5f, 0.5f}, {0, 0}, {320, 50}, "광고", 22, kInk);
@@ -106,11 +108,12 @@ void BuildPauseMenu(Canvas* hud) {
     GameObject* panel = k::FullScreen("PausePanel", canvas->transform());
     panel->AddComponent<Image>()->color = kShade;
     auto* group = panel->AddComponent<CanvasGroup>();
-    k::Label("PauseTitle", panel->transform(), {0.5f, 0.5f}, {0, 120}, {600, 80}, "일시 정지", 54, kInk);
-    Button* resume = k::TextButton("ResumeButton", panel->transform(), {0.5f, 0.5f}, {0, 0}, {300, 64},
-                                   "계속하기", KeyCode::Return);
-    Button* menu = k::TextButton("MainMenuButton", panel->transform(), {0.5f, 0.5f}, {0, -90}, {300, 64},
-                                 "메인 메뉴", KeyCode::M);
+    k::Label("PauseTitle", panel->transform(), {0.5f, 0.5f}, {0, 120}, {600, 80}, "일시 정지", 54,
+             kInk);
+    Button* resume = k::TextButton("ResumeButton", panel->transform(), {0.5f, 0.5f}, {0, 0},
+                                   {300, 64}, "계속하기", KeyCode::Return);
+    Button* menu = k::TextButton("MainMenuButton", panel->transform(), {0.5f, 0.5f}, {0, -90},
+                                 {300, 64}, "메인 메뉴", KeyCode::M);
     auto* pauseMenu = GameObject::Create("PauseMenu")->AddComponent<game::PauseMenu>();
     pauseMenu->pausePanel = group;
     pauseMenu->pauseButton = pause;
@@ -124,8 +127,8 @@ void BuildTutorial() {
     GameObject* panel = k::FullScreen("TutorialPanel", canvas->transform());
     panel->AddComponent<Image>()->color = Color(0.02f, 0.02f, 0.03f, 0.92f);
     auto* group = panel->AddComponent<CanvasGroup>();
-    Text* text = k::Label("TutorialText", panel->transform(), {0.5f, 0.5f}, {0, 60}, {820, 440}, "", 30,
-                          kInk, TextAnchor::MiddleCenter);
+    Text* text = k::Label("TutorialText", panel->transform(), {0.5f, 0.5f}, {0, 60}, {820, 440}, "",
+                          30, kInk, TextAnchor::MiddleCenter);
     Button* confirm = k::TextButton("ConfirmButton", panel->transform(), {0.5f, 0.5f}, {0, -230},
                                     {260, 64}, "확인", KeyCode::Return);
     auto* tutorial = GameObject::Create("TutorialUI")->AddComponent<game::TutorialUI>();
@@ -141,13 +144,14 @@ void BuildClearScreen() {
     auto* group = panel->AddComponent<CanvasGroup>();
     auto* clear = GameObject::Create("ClearUI")->AddComponent<game::ClearUI>();
     clear->canvasGroup = group;
-    clear->titleText = k::Label("TitleText", panel->transform(), {0.5f, 0.5f}, {0, 150}, {900, 100}, "", 72,
-                                Color(0.95f, 0.85f, 0.5f));
-    clear->subText = k::Label("SubText", panel->transform(), {0.5f, 0.5f}, {0, 60}, {900, 60}, "", 30, kInk);
-    clear->statsText = k::Label("StatsText", panel->transform(), {0.5f, 0.5f}, {0, -10}, {900, 60}, "", 32,
-                                kInk);
-    clear->retryButton = k::TextButton("RetryButton", panel->transform(), {0.5f, 0.5f}, {-170, -140},
-                                       {280, 64}, "다시 하기", KeyCode::R);
+    clear->titleText = k::Label("TitleText", panel->transform(), {0.5f, 0.5f}, {0, 150}, {900, 100},
+                                "", 72, Color(0.95f, 0.85f, 0.5f));
+    clear->subText =
+        k::Label("SubText", panel->transform(), {0.5f, 0.5f}, {0, 60}, {900, 60}, "", 30, kInk);
+    clear->statsText =
+        k::Label("StatsText", panel->transform(), {0.5f, 0.5f}, {0, -10}, {900, 60}, "", 32, kInk);
+    clear->retryButton = k::TextButton("RetryButton", panel->transform(), {0.5f, 0.5f},
+                                       {-170, -140}, {280, 64}, "다시 하기", KeyCode::R);
     clear->mainMenuButton = k::TextButton("ClearMainMenuButton", panel->transform(), {0.5f, 0.5f},
                                           {170, -140}, {280, 64}, "메인 메뉴", KeyCode::Return);
 }

@@ -15,12 +15,12 @@ void BuildMainMenu() {
     camera->AddComponent<Camera>()->backgroundColor = Color(0.03f, 0.03f, 0.035f);
 
     Canvas* canvas = k::ScreenCanvas("MenuCanvas", 0);
-    k::Label("Title", canvas->transform(), {0.5f, 0.5f}, {0, 150}, {1000, 120}, "끝나지 않는 복도", 84,
-             Color(0.9f, 0.85f, 0.75f));
+    k::Label("Title", canvas->transform(), {0.5f, 0.5f}, {0, 150}, {1000, 120}, "끝나지 않는 복도",
+             84, Color(0.9f, 0.85f, 0.75f));
     k::Label("Subtitle", canvas->transform(), {0.5f, 0.5f}, {0, 60}, {1000, 50},
              "이상한 점을 찾아 9층까지 탈출하세요", 28, Color(0.6f, 0.58f, 0.55f));
-    Button* start = k::TextButton("StartButton", canvas->transform(), {0.5f, 0.5f}, {0, -90}, {320, 72},
-                                  "시작하기", KeyCode::Return);
+    Button* start = k::TextButton("StartButton", canvas->transform(), {0.5f, 0.5f}, {0, -90},
+                                  {320, 72}, "시작하기", KeyCode::Return);
 
     Canvas* overlayCanvas = k::ScreenCanvas("OverlayCanvas", 100);
     GameObject* overlay = k::FullScreen("BlackOverlay", overlayCanvas->transform());
@@ -40,12 +40,12 @@ void BuildEndingScene() {
     camera->SetTag("MainCamera");
     camera->AddComponent<Camera>()->backgroundColor = Color::black();
     Canvas* canvas = k::ScreenCanvas("EndingCanvas", 0);
-    k::Label("EndingTitle", canvas->transform(), {0.5f, 0.5f}, {0, 120}, {1000, 100}, "복도를 벗어났다", 70,
-             Color(0.95f, 0.9f, 0.8f));
+    k::Label("EndingTitle", canvas->transform(), {0.5f, 0.5f}, {0, 120}, {1000, 100},
+             "복도를 벗어났다", 70, Color(0.95f, 0.9f, 0.8f));
     k::Label("EndingText", canvas->transform(), {0.5f, 0.5f}, {0, 30}, {1000, 50},
              "문 너머로 아침 햇살이 비친다.", 28, Color(0.7f, 0.68f, 0.62f));
-    Button* back = k::TextButton("BackButton", canvas->transform(), {0.5f, 0.5f}, {0, -100}, {320, 72},
-                                 "메인 메뉴", KeyCode::Return);
+    Button* back = k::TextButton("BackButton", canvas->transform(), {0.5f, 0.5f}, {0, -100},
+                                 {320, 72}, "메인 메뉴", KeyCode::Return);
     back->onClick.Bind([] { SceneManager::LoadScene("MainMenu"); });
 }
 

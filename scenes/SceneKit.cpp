@@ -76,7 +76,8 @@ Image* Panel(const std::string& name, Transform* parent, Vector2 anchor, Vector2
 }
 
 Text* Label(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position,
-            Vector2 size, const std::string& text, int fontSize, Color color, TextAnchor alignment) {
+            Vector2 size, const std::string& text, int fontSize, Color color,
+            TextAnchor alignment) {
     GameObject* go = GameObject::Create(name);
     Rect(go, parent, anchor, position, size);
     auto* label = go->AddComponent<Text>();
@@ -90,11 +91,12 @@ Text* Label(const std::string& name, Transform* parent, Vector2 anchor, Vector2 
 
 Button* TextButton(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position,
                    Vector2 size, const std::string& caption, KeyCode shortcut) {
-    Image* background = Panel(name, parent, anchor, position, size, Color(0.12f, 0.12f, 0.14f, 0.9f));
+    Image* background =
+        Panel(name, parent, anchor, position, size, Color(0.12f, 0.12f, 0.14f, 0.9f));
     auto* button = background->gameObject()->AddComponent<Button>();
     button->shortcut = shortcut;
-    Text* text = Label(name + "Caption", background->transform(), {0.5f, 0.5f}, {0, 0}, size, caption,
-                       static_cast<int>(size.y * 0.45f), Color(0.92f, 0.9f, 0.85f, 1));
+    Text* text = Label(name + "Caption", background->transform(), {0.5f, 0.5f}, {0, 0}, size,
+                       caption, static_cast<int>(size.y * 0.45f), Color(0.92f, 0.9f, 0.85f, 1));
     text->GetComponent<RectTransform>()->StretchToParent();
     return button;
 }

@@ -6,15 +6,18 @@
 
 namespace engine {
 
-AdServiceSystem& AdServiceSystem::Get() { return Engine::Current().GetOrAddSystem<AdServiceSystem>(); }
+AdServiceSystem& AdServiceSystem::Get() {
+    return Engine::Current().GetOrAddSystem<AdServiceSystem>();
+}
 
 void AdServiceSystem::Report(std::function<void()> report) {
-    worker.Deliver(AdService::settings.latency, [onMainLoop = reportsOnMainLoop, report = std::move(report)] {
-        if (onMainLoop->load())
-            MainThread::Post(report);
-        else
-            report();
-    });
+    worker.Deliver(AdService::settings.latency,
+                   [onMainLoop = reportsOnMainLoop, report = std::move(report)] {
+                       if (onMainLoop->load())
+                           MainThread::Post(report);
+                       else
+                           report();
+                   });
 }
 
 std::optional<AdError> AdServiceSystem::RecordLoad(AdFormat format, const std::string& unitId,
@@ -49,18 +52,32 @@ void AdService::SetRequestConfiguration(const AdRequestConfiguration& configurat
     AdServiceSystem::Get().configuration = configuration;
 }
 
-AdRequestConfiguration AdService::requestConfiguration() { return AdServiceSystem::Get().configuration; }
+AdRequestConfiguration AdService::requestConfiguration() {
+    return AdServiceSystem::Get().configuration;
+}
 
-void AdService::SetReportsOnMainLoop(bool onMainLoop) { AdServiceSystem::Get().reportsOnMainLoop->store(onMainLoop); }
+void AdService::SetReportsOnMainLoop(bool onMainLoop) {
+    AdServiceSystem::Get().reportsOnMainLoop->store(onMainLoop);
+}
 
-const std::vector<AdService::LoadRecord>& AdService::loads() { return AdServiceSystem::Get().loads; }
+const std::vector<AdService::LoadRecord>& AdService::loads() {
+    return AdServiceSystem::Get().loads;
+}
 
-int AdService::startCount() { return AdServiceSystem::Get().starts; }
+int AdService::startCount() {
+    return AdServiceSystem::Get().starts;
+}
 
-size_t AdService::screensOpen() { return AdServiceSystem::Get().screens.openCount(); }
+size_t AdService::screensOpen() {
+    return AdServiceSystem::Get().screens.openCount();
+}
 
-bool AdService::idle() { return AdServiceSystem::Get().worker.idle(); }
+bool AdService::idle() {
+    return AdServiceSystem::Get().worker.idle();
+}
 
-uint64_t AdService::reportCount() { return AdServiceSystem::Get().worker.reportCount(); }
+uint64_t AdService::reportCount() {
+    return AdServiceSystem::Get().worker.reportCount();
+}
 
 }  // namespace engine

@@ -24,7 +24,8 @@ public:
     // Runs report on the worker after the configured latency (or queues it for the main loop).
     void Report(std::function<void()> report);
     // Records a load and returns the error it fails with, if any.
-    std::optional<AdError> RecordLoad(AdFormat format, const std::string& unitId, const AdRequest& request);
+    std::optional<AdError> RecordLoad(AdFormat format, const std::string& unitId,
+                                      const AdRequest& request);
     ServiceScreens::Options screenOptions() const;
 
     void Present() override { screens.Tick(); }
@@ -33,7 +34,8 @@ public:
     int starts = 0;
     AdRequestConfiguration configuration;
     ServiceScreens screens;
-    std::shared_ptr<std::atomic<bool>> reportsOnMainLoop = std::make_shared<std::atomic<bool>>(false);
+    std::shared_ptr<std::atomic<bool>> reportsOnMainLoop =
+        std::make_shared<std::atomic<bool>>(false);
     ReportWorker worker;  // last, so it is joined before anything a report could touch goes
 };
 

@@ -23,7 +23,10 @@ public:
     void Load(const AdRequest& request);
     void Show() { visible_ = true; }
     void Hide() { visible_ = false; }
-    void Destroy() { destroyed_ = true; visible_ = false; }
+    void Destroy() {
+        destroyed_ = true;
+        visible_ = false;
+    }
 
     const std::string& unitId() const { return unitId_; }
     AdSize size() const { return size_; }

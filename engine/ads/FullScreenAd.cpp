@@ -9,13 +9,17 @@ void FullScreenAd::Present(const std::string& title, std::function<void()> onEar
     std::shared_ptr<FullScreenAd> self = shared_from_this();
     if (!CanShow()) {
         s.Report([self] {
-            self->onShowFailed.Invoke(AdError{AdError::notShowableCode, "The ad was already shown or destroyed."});
+            self->onShowFailed.Invoke(
+                AdError{AdError::notShowableCode, "The ad was already shown or destroyed."});
         });
         return;
     }
     shown_ = true;
     if (AdService::settings.outcome == AdOutcome::ShowFailure) {
-        s.Report([self] { self->onShowFailed.Invoke(AdError{AdError::internalErrorCode, "The ad could not be shown."}); });
+        s.Report([self] {
+            self->onShowFailed.Invoke(
+                AdError{AdError::internalErrorCode, "The ad could not be shown."});
+        });
         return;
     }
     onScreen_ = true;

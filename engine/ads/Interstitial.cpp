@@ -12,6 +12,8 @@ void Interstitial::Load(const std::string& unitId, const AdRequest& request, Loa
     s.Report([onLoaded = std::move(onLoaded), ad, error] { onLoaded(ad, error); });
 }
 
-void Interstitial::Show() { Present("광고", nullptr); }
+void Interstitial::Show() {
+    Present("광고", nullptr);
+}
 
 }  // namespace engine

@@ -14,7 +14,10 @@ void RewardedAd::Load(const std::string& unitId, const AdRequest& request, LoadR
 
 void RewardedAd::Show(std::function<void(AdReward)> onReward) {
     std::function<void()> earned;
-    if (onReward) earned = [onReward = std::move(onReward), reward = AdService::settings.reward] { onReward(reward); };
+    if (onReward)
+        earned = [onReward = std::move(onReward), reward = AdService::settings.reward] {
+            onReward(reward);
+        };
     Present("보상형 광고", std::move(earned));
 }
 

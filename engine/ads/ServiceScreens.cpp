@@ -37,12 +37,14 @@ void ServiceScreens::Open(const std::string& title, const Options& options,
 void ServiceScreens::Tick() {
     std::vector<uint64_t> due;
     for (const Screen& s : open_)
-        if (s.closeAt >= 0 && Time::realtimeSinceStartupAsDouble + 1e-6 >= s.closeAt) due.push_back(s.id);
+        if (s.closeAt >= 0 && Time::realtimeSinceStartupAsDouble + 1e-6 >= s.closeAt)
+            due.push_back(s.id);
     for (uint64_t id : due) Close(id);
 }
 
 void ServiceScreens::Close(uint64_t id) {
-    auto it = std::find_if(open_.begin(), open_.end(), [id](const Screen& s) { return s.id == id; });
+    auto it =
+        std::find_if(open_.begin(), open_.end(), [id](const Screen& s) { return s.id == id; });
     if (it == open_.end()) return;
     Screen screen = std::move(*it);
     open_.erase(it);

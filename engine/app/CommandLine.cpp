@@ -32,9 +32,11 @@ std::string CommandLineUsage() {
            "  --scene NAME         start in scene NAME\n"
            "  --log-level LEVEL    info, warning or error\n"
            "  --script FILE        play the scripted input in FILE (headless runs)\n"
-           "  --screenshot FILE    render the last frame offscreen to the PNG FILE (headless runs)\n"
+           "  --screenshot FILE    render the last frame offscreen to the PNG FILE (headless "
+           "runs)\n"
            "  --ads MODE           advertisements: fill, no-fill, load-error or show-failure\n"
-           "  --consent MODE       consent: not-required, required, update-failure or form-failure\n";
+           "  --consent MODE       consent: not-required, required, update-failure or "
+           "form-failure\n";
 }
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -67,7 +69,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
             uint32_t n = 0;
             if (!value(v)) return result;
             if (!ParseNumber(v, n)) {
-                result.error = "corridor: --seed takes a whole number from 0 to 4294967295, not '" + v + "'";
+                result.error =
+                    "corridor: --seed takes a whole number from 0 to 4294967295, not '" + v + "'";
                 return result;
             }
             o.seed = n;
@@ -78,7 +81,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(v)) return result;
             auto level = ParseLevel(v);
             if (!level) {
-                result.error = "corridor: --log-level takes info, warning or error, not '" + v + "'";
+                result.error =
+                    "corridor: --log-level takes info, warning or error, not '" + v + "'";
                 return result;
             }
             o.logLevel = *level;
@@ -89,7 +93,9 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(v)) return result;
             auto mode = ParseAdOutcome(v);
             if (!mode) {
-                result.error = "corridor: --ads takes fill, no-fill, load-error or show-failure, not '" + v + "'";
+                result.error =
+                    "corridor: --ads takes fill, no-fill, load-error or show-failure, not '" + v +
+                    "'";
                 return result;
             }
             o.ads = *mode;
@@ -97,8 +103,10 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(v)) return result;
             auto mode = ParseConsentOutcome(v);
             if (!mode) {
-                result.error = "corridor: --consent takes not-required, required, update-failure or "
-                               "form-failure, not '" + v + "'";
+                result.error =
+                    "corridor: --consent takes not-required, required, update-failure or "
+                    "form-failure, not '" +
+                    v + "'";
                 return result;
             }
             o.consent = *mode;

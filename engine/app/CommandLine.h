@@ -19,9 +19,9 @@ struct CommandLineOptions {
     std::optional<uint32_t> seed;
     std::string scene;
     LogLevel logLevel = LogLevel::Info;
-    std::string script;      // scripted input file (headless runs)
-    std::string screenshot;  // PNG written after the last frame (headless runs)
-    AdOutcome ads = AdOutcome::Fill;                      // what the advertising stand-in serves
+    std::string script;               // scripted input file (headless runs)
+    std::string screenshot;           // PNG written after the last frame (headless runs)
+    AdOutcome ads = AdOutcome::Fill;  // what the advertising stand-in serves
     ConsentOutcome consent = ConsentOutcome::NotRequired;  // what the consent stand-in answers
 };
 

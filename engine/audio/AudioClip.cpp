@@ -14,7 +14,8 @@ std::vector<std::shared_ptr<AudioClip>>& Generated() {
 }
 
 void DropUnreferenced() {
-    std::erase_if(Generated(), [](const std::shared_ptr<AudioClip>& c) { return c.use_count() == 1; });
+    std::erase_if(Generated(),
+                  [](const std::shared_ptr<AudioClip>& c) { return c.use_count() == 1; });
 }
 }  // namespace
 
@@ -23,7 +24,9 @@ double AudioClip::lengthAsDouble() const {
     return static_cast<double>(samples.size() / static_cast<size_t>(channels)) / frequency;
 }
 
-float AudioClip::length() const { return static_cast<float>(lengthAsDouble()); }
+float AudioClip::length() const {
+    return static_cast<float>(lengthAsDouble());
+}
 
 std::shared_ptr<AudioClip> AudioClip::Create(std::string name, std::vector<float> samples,
                                              int channels, int frequency) {

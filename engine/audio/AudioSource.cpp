@@ -13,7 +13,9 @@ bool AudioSource::CanSound() const {
     return false;
 }
 
-void AudioSource::Track() { Engine::Current().GetOrAddSystem<AudioSystem>().Track(this); }
+void AudioSource::Track() {
+    Engine::Current().GetOrAddSystem<AudioSystem>().Track(this);
+}
 
 void AudioSource::Play() {
     if (!clip || !CanSound()) return;
@@ -41,16 +43,24 @@ void AudioSource::Stop() {
     oneShots_.clear();
 }
 
-bool AudioSource::isPlaying() const { return hasMain_ || !oneShots_.empty(); }
+bool AudioSource::isPlaying() const {
+    return hasMain_ || !oneShots_.empty();
+}
 
-float AudioSource::time() const { return hasMain_ ? static_cast<float>(main_.position) : 0.0f; }
+float AudioSource::time() const {
+    return hasMain_ ? static_cast<float>(main_.position) : 0.0f;
+}
 
 void AudioSource::OnEnable() {
     if (playOnAwake) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
-void AudioSource::OnDestroy() { Stop(); }
+void AudioSource::OnDestroy() {
+    Stop();
+}
 
 }  // namespace engine

@@ -16,7 +16,7 @@ public:
     std::shared_ptr<AudioClip> clip;
     float volume = 1;
     bool loop = false;
-    float spatialBlend = 0;  // 0: plain stereo at the listener; 1: fully placed in 3D
+    float spatialBlend = 0;    // 0: plain stereo at the listener; 1: fully placed in 3D
     bool playOnAwake = false;  // plays clip whenever the source becomes enabled
 
     // clip from the start, replacing what clip played before (one-shots go on).

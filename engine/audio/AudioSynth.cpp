@@ -18,10 +18,14 @@ size_t FramesFor(float seconds) {
 // phase in cycles, [0, 1)
 float Wave(Waveform waveform, double phase) {
     switch (waveform) {
-        case Waveform::Sine: return static_cast<float>(std::sin(2 * std::numbers::pi * phase));
-        case Waveform::Square: return phase < 0.5 ? 1.0f : -1.0f;
-        case Waveform::Triangle: return static_cast<float>(phase < 0.5 ? 4 * phase - 1 : 3 - 4 * phase);
-        case Waveform::Sawtooth: return static_cast<float>(2 * phase - 1);
+        case Waveform::Sine:
+            return static_cast<float>(std::sin(2 * std::numbers::pi * phase));
+        case Waveform::Square:
+            return phase < 0.5 ? 1.0f : -1.0f;
+        case Waveform::Triangle:
+            return static_cast<float>(phase < 0.5 ? 4 * phase - 1 : 3 - 4 * phase);
+        case Waveform::Sawtooth:
+            return static_cast<float>(2 * phase - 1);
     }
     return 0;
 }
@@ -91,23 +95,25 @@ void AudioSynth::ApplyEnvelope(AudioClip& clip, float attackSeconds, float relea
     }
 }
 
-std::shared_ptr<AudioClip> AudioSynth::Mix(std::string name, const AudioClip& a, const AudioClip& b) {
+std::shared_ptr<AudioClip> AudioSynth::Mix(std::string name, const AudioClip& a,
+                                           const AudioClip& b) {
     if (!SameMonoFormat(a, b, name)) return AudioClip::Create(std::move(name), {}, 1, kFrequency);
     std::vector<float> samples(std::max(a.samples.size(), b.samples.size()), 0.0f);
     for (size_t i = 0; i < samples.size(); ++i) {
-        float sum = (i < a.samples.size() ? a.samples[i] : 0) + (i < b.samples.size() ? b.samples[i] : 0);
+        float sum =
+            (i < a.samples.size() ? a.samples[i] : 0) + (i < b.samples.size() ? b.samples[i] : 0);
         samples[i] = std::clamp(sum, -1.0f, 1.0f);
     }
     return AudioClip::Create(std::move(name), std::move(samples), 1, a.frequency);
 }
 
-std::shared_ptr<AudioClip> AudioSynth::Concat(std::string name, const AudioClip& a, const AudioClip& b,
-                                              float gapSeconds) {
+std::shared_ptr<AudioClip> AudioSynth::Concat(std::string name, const AudioClip& a,
+                                              const AudioClip& b, float gapSeconds) {
     if (!SameMonoFormat(a, b, name)) return AudioClip::Create(std::move(name), {}, 1, kFrequency);
     std::vector<float> samples = a.samples;
-    samples.resize(samples.size() +
-                       static_cast<size_t>(std::lround(std::max(0.0f, gapSeconds) * a.frequency)),
-                   0.0f);
+    samples.resize(
+        samples.size() + static_cast<size_t>(std::lround(std::max(0.0f, gapSeconds) * a.frequency)),
+        0.0f);
     samples.insert(samples.end(), b.samples.begin(), b.samples.end());
     return AudioClip::Create(std::move(name), std::move(samples), 1, a.frequency);
 }

@@ -17,7 +17,8 @@ public:
 
     // A steady tone of the given pitch; amplitude in [0, 1].
     static std::shared_ptr<AudioClip> Tone(std::string name, float hertz, float seconds,
-                                           float amplitude = 0.5f, Waveform waveform = Waveform::Sine);
+                                           float amplitude = 0.5f,
+                                           Waveform waveform = Waveform::Sine);
     // A tone gliding from one pitch to another (a scream, a siren).
     static std::shared_ptr<AudioClip> Sweep(std::string name, float fromHertz, float toHertz,
                                             float seconds, float amplitude = 0.5f,
@@ -31,8 +32,8 @@ public:
     // Adds b onto a (mono clips of one frequency), clipped to [-1, 1]; the longer length wins.
     static std::shared_ptr<AudioClip> Mix(std::string name, const AudioClip& a, const AudioClip& b);
     // b after a, optionally with a gap of silence.
-    static std::shared_ptr<AudioClip> Concat(std::string name, const AudioClip& a, const AudioClip& b,
-                                             float gapSeconds = 0);
+    static std::shared_ptr<AudioClip> Concat(std::string name, const AudioClip& a,
+                                             const AudioClip& b, float gapSeconds = 0);
 };
 
 }  // namespace engine

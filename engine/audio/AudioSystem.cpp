@@ -41,7 +41,9 @@ void AudioSystem::Track(AudioSource* source) {
         sounding_.push_back(source);
 }
 
-void AudioSystem::Untrack(AudioSource* source) { std::erase(sounding_, source); }
+void AudioSystem::Untrack(AudioSource* source) {
+    std::erase(sounding_, source);
+}
 
 void AudioSystem::StopVoice(AudioSource::Voice& voice) {
     if (voice.handle >= 0) backend_->Stop(voice.handle);

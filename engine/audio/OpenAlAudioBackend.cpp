@@ -95,7 +95,8 @@ const char* OpenAlAudioBackend::deviceName() const {
     return name ? name : "an unnamed device";
 }
 
-int OpenAlAudioBackend::Start(const std::shared_ptr<AudioClip>& clip, bool loop, double offsetSeconds) {
+int OpenAlAudioBackend::Start(const std::shared_ptr<AudioClip>& clip, bool loop,
+                              double offsetSeconds) {
     int handle = state_->FreeHandle();
     ALuint source = 0;
     alGenSources(1, &source);

@@ -13,7 +13,8 @@ namespace engine {
 class ConsentForm {
 public:
     using Report = std::function<void(std::optional<ConsentError>)>;
-    using LoadReport = std::function<void(std::shared_ptr<ConsentForm>, std::optional<ConsentError>)>;
+    using LoadReport =
+        std::function<void(std::shared_ptr<ConsentForm>, std::optional<ConsentError>)>;
 
     static void Load(LoadReport onLoaded);
     // Reported once the form is dismissed.

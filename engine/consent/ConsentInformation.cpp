@@ -19,7 +19,8 @@ std::optional<bool> DebugRequirement(const ConsentRequestParameters& parameters)
     if (!parameters.debugSettings) return std::nullopt;
     const ConsentDebugSettings& debug = *parameters.debugSettings;
     const auto& ids = debug.testDeviceIds;
-    if (std::find(ids.begin(), ids.end(), SystemInfo::deviceUniqueIdentifier()) == ids.end()) return std::nullopt;
+    if (std::find(ids.begin(), ids.end(), SystemInfo::deviceUniqueIdentifier()) == ids.end())
+        return std::nullopt;
     switch (debug.debugGeography) {
         case DebugGeography::Disabled:
             return std::nullopt;
@@ -36,7 +37,9 @@ std::optional<bool> DebugRequirement(const ConsentRequestParameters& parameters)
 
 ConsentSystem::ConsentSystem() : store(StoreDirectory()), status(store.Load()) {}
 
-ConsentSystem& ConsentSystem::Get() { return Engine::Current().GetOrAddSystem<ConsentSystem>(); }
+ConsentSystem& ConsentSystem::Get() {
+    return Engine::Current().GetOrAddSystem<ConsentSystem>();
+}
 
 void ConsentSystem::Report(std::function<void()> report) {
     worker.Deliver(ConsentInformation::settings.latency, std::move(report));
@@ -52,12 +55,14 @@ void ConsentSystem::SetStatus(ConsentStatus next) {
     store.Save(next);
 }
 
-void ConsentSystem::OpenForm(const char* title, std::function<void(std::optional<ConsentError>)> onDismissed) {
+void ConsentSystem::OpenForm(const char* title,
+                             std::function<void(std::optional<ConsentError>)> onDismissed) {
     const auto& s = ConsentInformation::settings;
-    screens.Open(title, {s.drawPanels, s.autoCloseSeconds}, [this, onDismissed = std::move(onDismissed)] {
-        if (status == ConsentStatus::Required) SetStatus(ConsentStatus::Obtained);
-        Report([onDismissed] { onDismissed(std::nullopt); });
-    });
+    screens.Open(title, {s.drawPanels, s.autoCloseSeconds},
+                 [this, onDismissed = std::move(onDismissed)] {
+                     if (status == ConsentStatus::Required) SetStatus(ConsentStatus::Obtained);
+                     Report([onDismissed] { onDismissed(std::nullopt); });
+                 });
 }
 
 void ConsentInformation::Update(const ConsentRequestParameters& parameters, Report onUpdated) {
@@ -65,9 +70,11 @@ void ConsentInformation::Update(const ConsentRequestParameters& parameters, Repo
     s.updates.push_back(parameters);
     std::optional<ConsentError> error;
     if (settings.outcome == ConsentOutcome::UpdateFailure) {
-        error = ConsentError{ConsentError::networkErrorCode, "Consent information could not be updated."};
+        error = ConsentError{ConsentError::networkErrorCode,
+                             "Consent information could not be updated."};
     } else {
-        bool required = DebugRequirement(parameters).value_or(settings.outcome != ConsentOutcome::NotRequired);
+        bool required =
+            DebugRequirement(parameters).value_or(settings.outcome != ConsentOutcome::NotRequired);
         s.formAvailable = required;
         if (!required)
             s.SetStatus(ConsentStatus::NotRequired);
@@ -77,9 +84,13 @@ void ConsentInformation::Update(const ConsentRequestParameters& parameters, Repo
     s.Report([onUpdated = std::move(onUpdated), error] { onUpdated(error); });
 }
 
-ConsentStatus ConsentInformation::status() { return ConsentSystem::Get().status; }
+ConsentStatus ConsentInformation::status() {
+    return ConsentSystem::Get().status;
+}
 
-bool ConsentInformation::IsFormAvailable() { return ConsentSystem::Get().formAvailable; }
+bool ConsentInformation::IsFormAvailable() {
+    return ConsentSystem::Get().formAvailable;
+}
 
 void ConsentInformation::Reset() {
     ConsentSystem& s = ConsentSystem::Get();
@@ -88,12 +99,20 @@ void ConsentInformation::Reset() {
     s.store.Erase();
 }
 
-const std::vector<ConsentRequestParameters>& ConsentInformation::updates() { return ConsentSystem::Get().updates; }
+const std::vector<ConsentRequestParameters>& ConsentInformation::updates() {
+    return ConsentSystem::Get().updates;
+}
 
-size_t ConsentInformation::screensOpen() { return ConsentSystem::Get().screens.openCount(); }
+size_t ConsentInformation::screensOpen() {
+    return ConsentSystem::Get().screens.openCount();
+}
 
-bool ConsentInformation::idle() { return ConsentSystem::Get().worker.idle(); }
+bool ConsentInformation::idle() {
+    return ConsentSystem::Get().worker.idle();
+}
 
-uint64_t ConsentInformation::reportCount() { return ConsentSystem::Get().worker.reportCount(); }
+uint64_t ConsentInformation::reportCount() {
+    return ConsentSystem::Get().worker.reportCount();
+}
 
 }  // namespace engine

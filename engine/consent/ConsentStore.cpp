@@ -16,7 +16,8 @@ constexpr std::uintmax_t kMaxFileSize = 256;
 std::filesystem::path AbsoluteOrEmpty(const char* value) {
     if (!value || !*value) return {};
     std::filesystem::path p(value);
-    return p.is_absolute() ? p : std::filesystem::path();  // a relative base is ignored, as XDG says
+    return p.is_absolute() ? p
+                           : std::filesystem::path();  // a relative base is ignored, as XDG says
 }
 }  // namespace
 
@@ -24,7 +25,8 @@ ConsentStore::ConsentStore(std::filesystem::path directory)
     : path_(directory.empty() ? std::filesystem::path() : directory / fileName) {}
 
 std::filesystem::path ConsentStore::DefaultDirectory() {
-    if (auto base = AbsoluteOrEmpty(std::getenv("XDG_DATA_HOME")); !base.empty()) return base / "corridor";
+    if (auto base = AbsoluteOrEmpty(std::getenv("XDG_DATA_HOME")); !base.empty())
+        return base / "corridor";
     if (auto home = AbsoluteOrEmpty(std::getenv("HOME")); !home.empty())
         return home / ".local" / "share" / "corridor";
     return {};
@@ -36,7 +38,8 @@ std::optional<ConsentStatus> ConsentStore::Read() const {
     if (std::filesystem::file_size(path_, ec) > kMaxFileSize || ec) return std::nullopt;
     std::ifstream in(path_, std::ios::binary);
     std::string header, entry, rest;
-    if (!std::getline(in, header) || header != kHeader || !std::getline(in, entry)) return std::nullopt;
+    if (!std::getline(in, header) || header != kHeader || !std::getline(in, entry))
+        return std::nullopt;
     if (std::getline(in, rest) || !rest.empty()) return std::nullopt;  // nothing may follow
     constexpr std::string_view key = "status=";
     if (entry.rfind(key, 0) != 0) return std::nullopt;
@@ -47,9 +50,11 @@ ConsentStatus ConsentStore::Load() const {
     if (std::optional<ConsentStatus> status = Read()) return *status;
     std::error_code ec;
     const bool exists = !path_.empty() && std::filesystem::exists(path_, ec);
-    Log::Warning(exists ? "Consent: the stored consent in " + path_.string() + " is unreadable; status Unknown."
-                        : "Consent: no stored consent" + (path_.empty() ? std::string() : " in " + path_.string()) +
-                              "; status Unknown.");
+    Log::Warning(
+        exists
+            ? "Consent: the stored consent in " + path_.string() + " is unreadable; status Unknown."
+            : "Consent: no stored consent" +
+                  (path_.empty() ? std::string() : " in " + path_.string()) + "; status Unknown.");
     return ConsentStatus::Unknown;
 }
 

@@ -21,7 +21,8 @@ public:
     static ConsentSystem& Get();
 
     void Report(std::function<void()> report);
-    // Opens a form; when dismissed, a required consent becomes obtained, then onDismissed is reported.
+    // Opens a form; when dismissed, a required consent becomes obtained, then onDismissed is
+    // reported.
     void OpenForm(const char* title, std::function<void(std::optional<ConsentError>)> onDismissed);
     std::optional<ConsentError> FormFailure() const;
     void SetStatus(ConsentStatus next);

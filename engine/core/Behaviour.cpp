@@ -26,8 +26,12 @@ RoutineHandle Behaviour::StartRoutine(Routine routine) {
     return Engine::Current().routines().Start(this, std::move(routine));
 }
 
-void Behaviour::StopRoutine(RoutineHandle handle) { Engine::Current().routines().Stop(handle); }
+void Behaviour::StopRoutine(RoutineHandle handle) {
+    Engine::Current().routines().Stop(handle);
+}
 
-void Behaviour::StopAllRoutines() { Engine::Current().routines().StopAll(this); }
+void Behaviour::StopAllRoutines() {
+    Engine::Current().routines().StopAll(this);
+}
 
 }  // namespace engine

@@ -12,13 +12,21 @@
 
 namespace engine {
 
-Transform* Component::transform() const { return gameObject_->transform(); }
+Transform* Component::transform() const {
+    return gameObject_->transform();
+}
 
-const std::string& Component::name() const { return gameObject_->name(); }
+const std::string& Component::name() const {
+    return gameObject_->name();
+}
 
-const std::string& Component::tag() const { return gameObject_->tag(); }
+const std::string& Component::tag() const {
+    return gameObject_->tag();
+}
 
-bool Component::CompareTag(std::string_view tag) const { return gameObject_->CompareTag(tag); }
+bool Component::CompareTag(std::string_view tag) const {
+    return gameObject_->CompareTag(tag);
+}
 
 std::string Component::ClassName() const {
     static std::unordered_map<std::type_index, std::string> cache;
@@ -34,7 +42,9 @@ std::string Component::ClassName() const {
     return cache.emplace(type, shortName).first->second;
 }
 
-std::string Component::ToString() const { return name() + " (" + ClassName() + ")"; }
+std::string Component::ToString() const {
+    return name() + " (" + ClassName() + ")";
+}
 
 void Component::RequestDestroy() {
     lifeToken()->destroyRequested = true;

@@ -38,7 +38,9 @@ Engine& Engine::Current() {
     return *current;
 }
 
-bool Engine::Exists() { return current != nullptr; }
+bool Engine::Exists() {
+    return current != nullptr;
+}
 
 void Engine::AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system) {
     int order = system->order();
@@ -67,7 +69,9 @@ void Engine::Frame(double realFrameSeconds) {
     EndOfFrame();
 }
 
-void Engine::SendApplicationPause(bool paused) { world_->SendApplicationPause(paused); }
+void Engine::SendApplicationPause(bool paused) {
+    world_->SendApplicationPause(paused);
+}
 
 void Engine::EndOfFrame() {
     world_->ProcessDestroys();

@@ -17,7 +17,7 @@ namespace {
 std::string Demangle(const char* name) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> out(abi::__cxa_demangle(name, nullptr, nullptr, &status),
-                                                std::free);
+                                               std::free);
     std::string full = status == 0 && out ? out.get() : name;
     auto colon = full.rfind("::");
     return colon == std::string::npos ? full : full.substr(colon + 2);

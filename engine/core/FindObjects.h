@@ -12,8 +12,8 @@ template <class T>
 std::vector<T*> FindObjectsOfType() {
     std::vector<T*> out;
     for (Component* c : World::Current().allComponents())
-        if (auto* t = dynamic_cast<T*>(c); t && c->gameObject()->activeInHierarchy() &&
-                                           !c->IsDestroyRequested())
+        if (auto* t = dynamic_cast<T*>(c);
+            t && c->gameObject()->activeInHierarchy() && !c->IsDestroyRequested())
             out.push_back(t);
     return out;
 }
@@ -21,8 +21,8 @@ std::vector<T*> FindObjectsOfType() {
 template <class T>
 T* FindObjectOfType() {
     for (Component* c : World::Current().allComponents())
-        if (auto* t = dynamic_cast<T*>(c); t && c->gameObject()->activeInHierarchy() &&
-                                           !c->IsDestroyRequested())
+        if (auto* t = dynamic_cast<T*>(c);
+            t && c->gameObject()->activeInHierarchy() && !c->IsDestroyRequested())
             return t;
     return nullptr;
 }

@@ -1,7 +1,7 @@
 #include "engine/core/Format.h"
 
-#include <cassert>
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdio>
 
@@ -11,7 +11,8 @@ std::string ToFixed(double value, int decimals) {
     double scale = std::pow(10.0, decimals);
     // Nudge by a hair so 0.5 stored as 0.49999999 still rounds away from zero.
     double scaled = value * scale;
-    double rounded = std::round(scaled + std::copysign(1e-9 * std::max(1.0, std::fabs(scaled)), scaled));
+    double rounded =
+        std::round(scaled + std::copysign(1e-9 * std::max(1.0, std::fabs(scaled)), scaled));
     if (rounded == 0) rounded = 0;  // no "-0"
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.*f", decimals, rounded / scale);

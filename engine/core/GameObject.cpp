@@ -43,6 +43,8 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     World::Current().AttachComponent(this, std::move(component));
 }
 
-void GameObject::RequestDestroy() { World::Current().QueueDestroy(this); }
+void GameObject::RequestDestroy() {
+    World::Current().QueueDestroy(this);
+}
 
 }  // namespace engine

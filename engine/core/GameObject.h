@@ -115,7 +115,8 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return nullptr;
     if (T* own = GetComponent<T>()) return own;
     for (Transform* child : transform_->children_)
-        if (T* found = child->gameObject()->GetComponentInChildren<T>(includeInactive)) return found;
+        if (T* found = child->gameObject()->GetComponentInChildren<T>(includeInactive))
+            return found;
     return nullptr;
 }
 
@@ -125,7 +126,8 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
     if (!includeInactive && !activeInHierarchy_) return out;
     for (T* c : GetComponents<T>()) out.push_back(c);
     for (Transform* child : transform_->children_)
-        for (T* c : child->gameObject()->GetComponentsInChildren<T>(includeInactive)) out.push_back(c);
+        for (T* c : child->gameObject()->GetComponentsInChildren<T>(includeInactive))
+            out.push_back(c);
     return out;
 }
 

@@ -10,8 +10,8 @@
 namespace engine {
 
 // A weak handle to a scene object or component.
-//   if (ref)      the engine presence test: false when unset or destroyed (from the Destroy call on)
-//   ref.IsSet()   the plain reference test: false only when unset
+//   if (ref)      the engine presence test: false when unset or destroyed (from the Destroy call
+//   on) ref.IsSet()   the plain reference test: false only when unset
 // Using an unset or destroyed Ref throws MissingReferenceError.
 template <class T>
 class Ref {
@@ -20,8 +20,8 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* object) : ptr_(object), token_(object ? object->lifeToken() : nullptr) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : ptr_(other.ptr_), token_(other.token_) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+        : ptr_(other.ptr_), token_(other.token_) {}
 
     explicit operator bool() const { return token_ && !token_->destroyRequested; }
     bool IsSet() const { return token_ != nullptr; }
@@ -29,7 +29,8 @@ public:
     T* Get() const {
         if (!token_) throw MissingReferenceError(std::string("The reference is not set."));
         if (token_->destroyed)
-            throw MissingReferenceError(std::string("The object of the reference has been destroyed."));
+            throw MissingReferenceError(
+                std::string("The object of the reference has been destroyed."));
         return ptr_;
     }
     T* operator->() const { return Get(); }

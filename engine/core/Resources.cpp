@@ -2,7 +2,6 @@
 
 #include <vector>
 
-
 namespace engine {
 
 namespace {
@@ -20,12 +19,16 @@ void Resources::UnloadUnusedAssets() {
     for (auto& hook : UnloadHooks()) hook();
 }
 
-void Resources::AddUnloadHook(std::function<void()> hook) { UnloadHooks().push_back(std::move(hook)); }
+void Resources::AddUnloadHook(std::function<void()> hook) {
+    UnloadHooks().push_back(std::move(hook));
+}
 
 void GC::Collect() {
     for (auto& hook : CollectHooks()) hook();
 }
 
-void GC::AddCollectHook(std::function<void()> hook) { CollectHooks().push_back(std::move(hook)); }
+void GC::AddCollectHook(std::function<void()> hook) {
+    CollectHooks().push_back(std::move(hook));
+}
 
 }  // namespace engine

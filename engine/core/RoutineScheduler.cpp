@@ -129,15 +129,18 @@ void RoutineScheduler::StopMarked() {
 
 bool RoutineScheduler::IsDue(const Routine::promise_type& p) const {
     switch (p.wait) {
-        case RoutineWait::None: return false;
-        case RoutineWait::Frame: return Time::frameCount > p.waitFrame;
+        case RoutineWait::None:
+            return false;
+        case RoutineWait::Frame:
+            return Time::frameCount > p.waitFrame;
         case RoutineWait::Scaled:
             return Time::frameCount > p.waitFrame &&
                    Time::timeAsDouble - p.waitStart + kTimeEpsilon >= p.waitSeconds;
         case RoutineWait::Realtime:
             return Time::frameCount > p.waitFrame &&
                    Time::realtimeSinceStartupAsDouble - p.waitStart + kTimeEpsilon >= p.waitSeconds;
-        case RoutineWait::Routine: return !IsRunning(p.targetIndex, p.targetGeneration);
+        case RoutineWait::Routine:
+            return !IsRunning(p.targetIndex, p.targetGeneration);
     }
     return false;
 }
@@ -172,12 +175,13 @@ void RoutineScheduler::Collect() {
 }
 
 size_t RoutineScheduler::runningCount() const {
-    return static_cast<size_t>(std::count_if(slots_.begin(), slots_.end(), [](const Slot& s) {
-        return s.inUse && !s.stopped;
-    }));
+    return static_cast<size_t>(std::count_if(slots_.begin(), slots_.end(),
+                                             [](const Slot& s) { return s.inUse && !s.stopped; }));
 }
 
-bool RoutineHandle::IsRunning() const { return scheduler_ && scheduler_->IsRunning(*this); }
+bool RoutineHandle::IsRunning() const {
+    return scheduler_ && scheduler_->IsRunning(*this);
+}
 
 void RoutineHandle::await_suspend(Routine::Handle waiter) const {
     auto& p = waiter.promise();
@@ -191,7 +195,8 @@ void RoutineScheduler::ResumeWaitersOf(RoutineHandle ended) {
     for (size_t i = 0; i < order_.size(); ++i) {
         Entry e = order_[i];
         const Slot& slot = slots_[e.index];
-        if (!slot.inUse || slot.generation != e.generation || slot.stopped || slot.running) continue;
+        if (!slot.inUse || slot.generation != e.generation || slot.stopped || slot.running)
+            continue;
         const auto& p = slot.frame.promise();
         if (p.wait == RoutineWait::Routine && p.targetIndex == ended.index_ &&
             p.targetGeneration == ended.generation_)

@@ -19,11 +19,15 @@ public:
     using Handler = std::function<void(Args...)>;
 
     // Bound by the scene builder; RemoveAllListeners leaves these.
-    void Bind(Handler handler) { Mutate([&](auto& l) { l.bound.push_back(std::move(handler)); }); }
+    void Bind(Handler handler) {
+        Mutate([&](auto& l) { l.bound.push_back(std::move(handler)); });
+    }
     void AddListener(Handler handler) {
         Mutate([&](auto& l) { l.runtime.push_back(std::move(handler)); });
     }
-    void RemoveAllListeners() { Mutate([](auto& l) { l.runtime.clear(); }); }
+    void RemoveAllListeners() {
+        Mutate([](auto& l) { l.runtime.clear(); });
+    }
     size_t GetPersistentEventCount() const { return Snapshot()->bound.size(); }
     size_t listenerCount() const {
         auto s = Snapshot();
@@ -33,7 +37,8 @@ public:
     void Invoke(Args... args) const {
         auto lists = Snapshot();
         for (const auto& h : lists->bound) RunGuarded(nullptr, "scene event", [&] { h(args...); });
-        for (const auto& h : lists->runtime) RunGuarded(nullptr, "scene event", [&] { h(args...); });
+        for (const auto& h : lists->runtime)
+            RunGuarded(nullptr, "scene event", [&] { h(args...); });
     }
 
 private:

@@ -13,7 +13,8 @@ std::map<std::string, SceneManager::Builder, std::less<>>& Registry() {
     return scenes;
 }
 void LogUnknown(std::string_view name) {
-    Log::Error("Scene '" + std::string(name) + "' couldn't be loaded because it is not registered.");
+    Log::Error("Scene '" + std::string(name) +
+               "' couldn't be loaded because it is not registered.");
 }
 }  // namespace
 
@@ -21,7 +22,9 @@ void SceneManager::RegisterScene(std::string name, Builder builder) {
     Registry()[std::move(name)] = std::move(builder);
 }
 
-bool SceneManager::HasScene(std::string_view name) { return Find(name) != nullptr; }
+bool SceneManager::HasScene(std::string_view name) {
+    return Find(name) != nullptr;
+}
 
 std::vector<std::string> SceneManager::SceneNames() {
     std::vector<std::string> names;
@@ -47,6 +50,8 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
     return Engine::Current().RequestSceneLoadAsync(std::string(name));
 }
 
-Scene SceneManager::GetActiveScene() { return Scene{Engine::Current().activeSceneName()}; }
+Scene SceneManager::GetActiveScene() {
+    return Scene{Engine::Current().activeSceneName()};
+}
 
 }  // namespace engine

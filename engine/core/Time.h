@@ -6,9 +6,9 @@ namespace engine {
 
 // Frame time, written by the engine at the start of every frame. timeScale is set by the game.
 struct Time {
-    static inline float deltaTime = 0;           // real frame time (clamped) x timeScale
-    static inline float unscaledDeltaTime = 0;   // real frame time
-    static inline float time = 0;                // scaled time since start
+    static inline float deltaTime = 0;          // real frame time (clamped) x timeScale
+    static inline float unscaledDeltaTime = 0;  // real frame time
+    static inline float time = 0;               // scaled time since start
     static inline float unscaledTime = 0;
     static inline float realtimeSinceStartup = 0;
     static inline float timeScale = 1;

@@ -10,9 +10,13 @@
 
 namespace engine {
 
-World& World::Current() { return Engine::Current().world(); }
+World& World::Current() {
+    return Engine::Current().world();
+}
 
-World::~World() { DestroyEverything(); }
+World::~World() {
+    DestroyEverything();
+}
 
 GameObject* World::CreateGameObject(std::string name) {
     auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
@@ -43,7 +47,9 @@ void World::AttachComponent(GameObject* owner, std::unique_ptr<Component> compon
         Activate(b);
 }
 
-void World::BeginSceneBuild() { building_ = true; }
+void World::BeginSceneBuild() {
+    building_ = true;
+}
 
 void World::EndSceneBuild() {
     building_ = false;
@@ -86,7 +92,6 @@ void World::Deactivate(Behaviour* b) {
     RunGuarded(b, "OnDisable", [b] { b->OnDisable(); });
 }
 
-
 void World::RefreshActive(GameObject* root) {
     // Set the flags of the whole subtree first, then send the steps, parents before children.
     std::vector<GameObject*> changed;
@@ -101,7 +106,8 @@ void World::RefreshActive(GameObject* root) {
         go->activeInHierarchy_ = now;
         changed.push_back(go);
         const auto& children = go->transform_->children_;
-        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back((*it)->gameObject());
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            stack.push_back((*it)->gameObject());
     }
     if (building_) return;
     for (GameObject* go : changed) {
@@ -177,7 +183,8 @@ void World::QueueDestroy(GameObject* object) {
 }
 
 void World::QueueDestroy(Component* component) {
-    assert(dynamic_cast<Transform*>(component) == nullptr && "destroy the object, not its transform");
+    assert(dynamic_cast<Transform*>(component) == nullptr &&
+           "destroy the object, not its transform");
     destroyComponents_.push_back(component);
 }
 

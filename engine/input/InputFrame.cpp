@@ -26,7 +26,9 @@ void InputFrame::KeyDown(KeyCode key) {
     held_[Index(key)] = true;
 }
 
-void InputFrame::KeyUp(KeyCode key) { held_[Index(key)] = false; }
+void InputFrame::KeyUp(KeyCode key) {
+    held_[Index(key)] = false;
+}
 
 void InputFrame::BeginFrame() {
     wentDown_.reset();

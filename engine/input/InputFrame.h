@@ -13,7 +13,8 @@ namespace engine {
 // of the previous frame are cleared before, held keys and axes stay until the backend changes them.
 class InputFrame {
 public:
-    static constexpr std::string_view AxisNames[] = {"Horizontal", "Vertical", "Mouse X", "Mouse Y"};
+    static constexpr std::string_view AxisNames[] = {"Horizontal", "Vertical", "Mouse X",
+                                                     "Mouse Y"};
     static constexpr int AxisCount = 4;
     // The index of a named axis, or -1.
     static int AxisIndex(std::string_view name);

@@ -15,7 +15,9 @@ namespace engine {
 
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
 
 std::vector<std::string_view> Tokens(std::string_view line) {
     std::vector<std::string_view> out;
@@ -45,16 +47,19 @@ std::string Join(const std::vector<std::string_view>& tokens, size_t from, size_
 
 std::string KnownAxes() {
     std::string out;
-    for (std::string_view name : InputFrame::AxisNames) out += (out.empty() ? "" : ", ") + std::string(name);
+    for (std::string_view name : InputFrame::AxisNames)
+        out += (out.empty() ? "" : ", ") + std::string(name);
     return out;
 }
 
 // One line's event, or what is wrong with it.
-std::string ParseLine(const std::vector<std::string_view>& t, double previousTime, InputScript& script) {
+std::string ParseLine(const std::vector<std::string_view>& t, double previousTime,
+                      InputScript& script) {
     auto time = Number(t[0]);
     if (!time) return "expected a time in seconds, found '" + std::string(t[0]) + "'";
     if (*time < 0) return "the time " + std::string(t[0]) + " is negative";
-    if (*time < previousTime) return "the time " + std::string(t[0]) + " is earlier than the line before";
+    if (*time < previousTime)
+        return "the time " + std::string(t[0]) + " is earlier than the line before";
     if (t.size() < 2) return "expected hold, press or click after the time";
     std::string_view verb = t[1];
     if (verb == "hold") {
@@ -63,7 +68,8 @@ std::string ParseLine(const std::vector<std::string_view>& t, double previousTim
         if (InputFrame::AxisIndex(axis) < 0)
             return "unknown axis '" + axis + "' (axes: " + KnownAxes() + ")";
         auto value = Number(t.back());
-        if (!value) return "expected a number for " + axis + ", found '" + std::string(t.back()) + "'";
+        if (!value)
+            return "expected a number for " + axis + ", found '" + std::string(t.back()) + "'";
         script.Hold(axis, *value, *time);
         return {};
     }
@@ -80,8 +86,8 @@ std::string ParseLine(const std::vector<std::string_view>& t, double previousTim
         auto y = Number(t[3]);
         if (!x || !y) return "expected pixel numbers for click, found '" + Join(t, 2, 4) + "'";
         if (*x < 0 || *y < 0 || *x >= Screen::width || *y >= Screen::height)
-            return "click at " + Join(t, 2, 4) + " is off the " + std::to_string(Screen::width) + "x" +
-                   std::to_string(Screen::height) + " screen";
+            return "click at " + Join(t, 2, 4) + " is off the " + std::to_string(Screen::width) +
+                   "x" + std::to_string(Screen::height) + " screen";
         script.Click({*x, *y}, *time);
         return {};
     }
@@ -99,13 +105,15 @@ InputScriptResult ParseInputScript(std::string_view text, std::string_view sourc
         std::string_view line = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
         ++lineNumber;
-        if (size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+        if (size_t hash = line.find('#'); hash != std::string_view::npos)
+            line = line.substr(0, hash);
         auto tokens = Tokens(line);
         if (tokens.empty()) continue;
         std::string error = ParseLine(tokens, previousTime, result.script);
         if (!error.empty()) {
             result.script = InputScript{};
-            result.error = std::string(sourceName) + ":" + std::to_string(lineNumber) + ": " + error;
+            result.error =
+                std::string(sourceName) + ":" + std::to_string(lineNumber) + ": " + error;
             return result;
         }
         previousTime = result.script.events().back().at;

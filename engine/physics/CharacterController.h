@@ -16,7 +16,7 @@ public:
     Vector3 center;
     float skinWidth = 0.08f;  // ground closer than this below counts as touched
     float stepOffset = 0.3f;
-    float slopeLimit = 45;    // degrees; steeper surfaces are walls
+    float slopeLimit = 45;  // degrees; steeper surfaces are walls
 
     // Moves by motion (world units) at once and writes the transform. Does nothing while off.
     CollisionFlags Move(Vector3 motion);

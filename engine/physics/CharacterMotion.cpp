@@ -23,8 +23,12 @@ constexpr float kPenetrationSlop = 0.001f;
 constexpr int kSlideIterations = 4;
 constexpr int kDepenetrationIterations = 4;
 
-btVector3 ToBt(Vector3 v) { return {v.x, v.y, v.z}; }
-Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+btVector3 ToBt(Vector3 v) {
+    return {v.x, v.y, v.z};
+}
+Vector3 FromBt(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
 
 bool Blocks(const btCollisionObject* object, const btCollisionObject* self) {
     if (object == self) return false;
@@ -41,7 +45,8 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return Blocks(static_cast<btCollisionObject*>(proxy->m_clientObject), self);
     }
-    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorld) override {
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result,
+                             bool normalInWorld) override {
         btVector3 n = normalInWorld ? result.m_hitNormalLocal
                                     : result.m_hitCollisionObject->getWorldTransform().getBasis() *
                                           result.m_hitNormalLocal;
@@ -68,8 +73,8 @@ struct PenetrationCallback : btCollisionWorld::ContactResultCallback {
         if (depth <= deepest) return 0;
         deepest = depth;
         // The normal on B points from B towards A.
-        btVector3 away = a->getCollisionObject() == self ? point.m_normalWorldOnB
-                                                          : -point.m_normalWorldOnB;
+        btVector3 away =
+            a->getCollisionObject() == self ? point.m_normalWorldOnB : -point.m_normalWorldOnB;
         push = away * (depth + kContactGap);
         return 0;
     }
@@ -178,7 +183,8 @@ CollisionFlags PhysicsWorld::MoveCharacter(CharacterController& controller, Vect
     SyncTransforms();
     SyncBody(*body, true);
 
-    float minGroundNormalY = std::cos(std::clamp(controller.slopeLimit, 0.0f, 90.0f) * Mathf::Deg2Rad);
+    float minGroundNormalY =
+        std::cos(std::clamp(controller.slopeLimit, 0.0f, 90.0f) * Mathf::Deg2Rad);
     CapsuleMover mover(*world_, *body, minGroundNormalY);
     const btVector3 start = body->object->getWorldTransform().getOrigin();
     mover.position = start;

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-void Collider::OnEnable() { Engine::Current().GetOrAddSystem<PhysicsWorld>().Add(*this); }
+void Collider::OnEnable() {
+    Engine::Current().GetOrAddSystem<PhysicsWorld>().Add(*this);
+}
 
 void Collider::OnDisable() {
     if (auto* world = Engine::Current().FindSystem<PhysicsWorld>()) world->Remove(*this);

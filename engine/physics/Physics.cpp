@@ -6,7 +6,9 @@
 namespace engine {
 
 namespace {
-PhysicsWorld* CurrentWorld() { return Engine::Current().FindSystem<PhysicsWorld>(); }
+PhysicsWorld* CurrentWorld() {
+    return Engine::Current().FindSystem<PhysicsWorld>();
+}
 }  // namespace
 
 std::vector<Collider*> Physics::OverlapSphere(Vector3 center, float radius, int layerMask) {

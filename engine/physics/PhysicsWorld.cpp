@@ -25,14 +25,20 @@ constexpr float kBoxMargin = 0.04f;
 // Rays are finite in the collision world.
 constexpr float kLongestRay = 100000.0f;
 
-btVector3 ToBt(Vector3 v) { return {v.x, v.y, v.z}; }
-Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+btVector3 ToBt(Vector3 v) {
+    return {v.x, v.y, v.z};
+}
+Vector3 FromBt(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
 
 PhysicsBody* BodyOf(const btCollisionObject* object) {
     return static_cast<PhysicsBody*>(object->getUserPointer());
 }
 
-float Component(Vector3 v, int axis) { return axis == 0 ? v.x : (axis == 1 ? v.y : v.z); }
+float Component(Vector3 v, int axis) {
+    return axis == 0 ? v.x : (axis == 1 ? v.y : v.z);
+}
 
 std::unique_ptr<btConvexShape> MakeShape(const ColliderShape& local, Vector3 scale) {
     Vector3 s{std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)};
@@ -103,10 +109,12 @@ struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return Accepts(*BodyOf(static_cast<btCollisionObject*>(proxy->m_clientObject)), layerMask);
     }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorld) override {
-        btVector3 normal = normalInWorld ? result.m_hitNormalLocal
-                                         : result.m_collisionObject->getWorldTransform().getBasis() *
-                                               result.m_hitNormalLocal;
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result,
+                             bool normalInWorld) override {
+        btVector3 normal = normalInWorld
+                               ? result.m_hitNormalLocal
+                               : result.m_collisionObject->getWorldTransform().getBasis() *
+                                     result.m_hitNormalLocal;
         // A ray from inside a shape meets its far side from within: that is no hit.
         if (normal.dot(m_rayToWorld - m_rayFromWorld) >= 0) return m_closestHitFraction;
         return ClosestRayResultCallback::addSingleResult(result, normalInWorld);
@@ -162,8 +170,11 @@ void PhysicsWorld::Remove(Collider& collider) {
     if (!body) return;
     if (body->inWorld) world_->removeCollisionObject(body->object.get());
     collider.body_ = nullptr;
-    std::erase_if(pairs_, [&](const TriggerPair& p) { return p.volume == &collider || p.other == &collider; });
-    std::erase_if(bodies_, [body](const std::unique_ptr<PhysicsBody>& b) { return b.get() == body; });
+    std::erase_if(pairs_, [&](const TriggerPair& p) {
+        return p.volume == &collider || p.other == &collider;
+    });
+    std::erase_if(bodies_,
+                  [body](const std::unique_ptr<PhysicsBody>& b) { return b.get() == body; });
 }
 
 void PhysicsWorld::RebuildShape(PhysicsBody& body) {

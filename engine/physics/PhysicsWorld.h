@@ -60,7 +60,7 @@ private:
     static bool Reports(const Collider* collider);
 
     std::unique_ptr<Backend> bt_;
-    btCollisionWorld* world_ = nullptr;  // inside bt_
+    btCollisionWorld* world_ = nullptr;                 // inside bt_
     std::vector<std::unique_ptr<PhysicsBody>> bodies_;  // registration order
     std::vector<TriggerPair> pairs_;                    // overlapping at the last step, sorted
 };

@@ -10,18 +10,24 @@
 namespace engine {
 
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
 };
 
 // World-space text, drawn facing the object's forward (-Z side shows it readable).
 class TextMesh : public Behaviour {
 public:
-    std::string text;  // UTF-8
-    std::shared_ptr<Font> font;  // the default font when unset
-    int fontSize = 64;           // glyph raster size in pixels
-    float characterSize = 0.01f; // world units per pixel of fontSize
+    std::string text;             // UTF-8
+    std::shared_ptr<Font> font;   // the default font when unset
+    int fontSize = 64;            // glyph raster size in pixels
+    float characterSize = 0.01f;  // world units per pixel of fontSize
     Color color = Color::white();
     TextAnchor anchor = TextAnchor::MiddleCenter;
 };

@@ -10,7 +10,6 @@
 
 namespace engine {
 
-
 double TimelinePlayer::Clock() const {
     return timeUpdateMode == TimelineUpdateMode::GameTime ? Time::timeAsDouble
                                                           : Time::realtimeSinceStartupAsDouble;
@@ -48,10 +47,14 @@ void TimelinePlayer::SetTime(double seconds) {
     includeFrom_ = true;
 }
 
-void TimelinePlayer::OnEnable() { lastClock_ = Clock(); }
+void TimelinePlayer::OnEnable() {
+    lastClock_ = Clock();
+}
 
 // Time while the object is inactive does not count.
-void TimelinePlayer::OnDisable() { lastClock_ = Clock(); }
+void TimelinePlayer::OnDisable() {
+    lastClock_ = Clock();
+}
 
 void TimelinePlayer::Update() {
     double now = Clock();

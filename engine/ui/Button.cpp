@@ -8,7 +8,9 @@
 
 namespace engine {
 
-Text* Button::caption() const { return GetComponentInChildren<Text>(); }
+Text* Button::caption() const {
+    return GetComponentInChildren<Text>();
+}
 
 bool Button::IsInteractableNow() const {
     return interactable && isActiveAndEnabled() && !IsDestroyRequested() &&
@@ -19,6 +21,8 @@ void Button::Press() {
     if (IsInteractableNow()) onClick.Invoke();
 }
 
-void Button::Awake() { Engine::Current().GetOrAddSystem<UISystem>(); }
+void Button::Awake() {
+    Engine::Current().GetOrAddSystem<UISystem>();
+}
 
 }  // namespace engine

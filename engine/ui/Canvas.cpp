@@ -22,6 +22,8 @@ Vector2 Canvas::ScreenToCanvas(Vector2 p) {
     return {p.x / s, (static_cast<float>(Screen::height) - p.y) / s};
 }
 
-void Canvas::Awake() { Engine::Current().GetOrAddSystem<UISystem>(); }
+void Canvas::Awake() {
+    Engine::Current().GetOrAddSystem<UISystem>();
+}
 
 }  // namespace engine

@@ -14,7 +14,9 @@ void RectTransform::StretchToParent() {
     sizeDelta = {0, 0};
 }
 
-bool RectTransform::IsCanvasRoot() const { return GetComponent<Canvas>() != nullptr; }
+bool RectTransform::IsCanvasRoot() const {
+    return GetComponent<Canvas>() != nullptr;
+}
 
 const RectTransform* RectTransform::ParentRect() const {
     for (const Transform* t = transform()->parent(); t; t = t->parent()) {
@@ -52,8 +54,9 @@ RectTransform::Placement RectTransform::placement() const {
     Vector3 s = transform()->localScale();
     // Own scale about the pivot, then the parent's placement.
     Vector2 offset{p.x * (1 - s.x), p.y * (1 - s.y)};
-    return {{parent.offset.x + parent.scale.x * offset.x, parent.offset.y + parent.scale.y * offset.y},
-            {parent.scale.x * s.x, parent.scale.y * s.y}};
+    return {
+        {parent.offset.x + parent.scale.x * offset.x, parent.offset.y + parent.scale.y * offset.y},
+        {parent.scale.x * s.x, parent.scale.y * s.y}};
 }
 
 RectTransform::Rect RectTransform::canvasRect() const {

@@ -6,9 +6,9 @@
 #include "Resource/Scripts/Admob/SimpleAdMobManager.h"
 #include "Resource/Scripts/Player/FirstPersonController.h"
 #include "Resource/Scripts/System/GameManager.h"
-#include "Resource/Scripts/System/InteractionManager.h"
 #include "Resource/Scripts/System/Interactable/DoorAnomaly.h"
 #include "Resource/Scripts/System/Interactable/DoorNormal.h"
+#include "Resource/Scripts/System/InteractionManager.h"
 #include "Resource/Scripts/UI/ClearUI.h"
 #include "Resource/Scripts/UI/TutorialUI.h"
 #include "engine/core/GameObject.h"
@@ -74,7 +74,8 @@ void BuildFixtureCorridor(const FixtureOptions& options) {
     fadeImage->color = Color(0, 0, 0, 0);
     fade->SetActive(false);
 
-    auto* prompter = GameObject::Create("InteractionManager")->AddComponent<game::InteractionManager>();
+    auto* prompter =
+        GameObject::Create("InteractionManager")->AddComponent<game::InteractionManager>();
     prompter->player = player->transform();
     prompter->interactableLayer.value = 1 << kLayer;
     prompter->interactUI = prompt;
@@ -107,7 +108,8 @@ void BuildFixtureCorridor(const FixtureOptions& options) {
     auto* confirm = confirmObject->AddComponent<Button>();
     auto* tutorial = GameObject::Create("TutorialUI")->AddComponent<game::TutorialUI>();
     tutorial->canvasGroup = tutorialGroup;
-    tutorial->tutorialText = GameObject::Create("TutorialText", tutorialPanel->transform())->AddComponent<Text>();
+    tutorial->tutorialText =
+        GameObject::Create("TutorialText", tutorialPanel->transform())->AddComponent<Text>();
     tutorial->confirmButton = confirm;
 
     GameObject* clearPanel = GameObject::Create("ClearPanel", canvas->transform());
@@ -118,4 +120,3 @@ void BuildFixtureCorridor(const FixtureOptions& options) {
     clear->subText = GameObject::Create("Sub", clearPanel->transform())->AddComponent<Text>();
     clear->statsText = GameObject::Create("Stats", clearPanel->transform())->AddComponent<Text>();
 }
-

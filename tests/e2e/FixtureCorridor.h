@@ -37,7 +37,8 @@ protected:
         engine::AdService::settings.autoCloseSeconds = 2;
         engine::ConsentInformation::settings = {};
         engine::ConsentInformation::settings.latency = std::chrono::milliseconds(0);
-        engine::ConsentInformation::settings.storeDirectory = ::testing::TempDir() + "corridor-e2e-consent";
+        engine::ConsentInformation::settings.storeDirectory =
+            ::testing::TempDir() + "corridor-e2e-consent";
     }
     bool Play(const std::function<bool()>& done, int maxFrames) {
         for (int i = 0; i < maxFrames; ++i) {
@@ -52,13 +53,14 @@ protected:
     }
     // Walks to a door through the scripted input and presses the prompt's key there.
     void UseDoor(bool endDoor) {
-        engine::Input::SetBackend(std::make_unique<engine::ScriptedInput>(engine::InputScript()
-                                                              .Hold("Vertical", endDoor ? 1.0f : -1.0f, 0)
-                                                              .Hold("Vertical", 0, 1.6)
-                                                              .Press(engine::KeyCode::E, 2.0)));
+        engine::Input::SetBackend(
+            std::make_unique<engine::ScriptedInput>(engine::InputScript()
+                                                        .Hold("Vertical", endDoor ? 1.0f : -1.0f, 0)
+                                                        .Hold("Vertical", 0, 1.6)
+                                                        .Press(engine::KeyCode::E, 2.0)));
         int before = gm->GetCurrentFloor() * 1000 + gm->totalWrongCount;
-        ASSERT_TRUE(Play(
-            [&] { return gm->GetCurrentFloor() * 1000 + gm->totalWrongCount != before; }, 200))
+        ASSERT_TRUE(
+            Play([&] { return gm->GetCurrentFloor() * 1000 + gm->totalWrongCount != before; }, 200))
             << "the door's verdict never arrived";
     }
     // Plays until the next round has started (or the ending scene is loaded).

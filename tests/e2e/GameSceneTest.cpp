@@ -26,14 +26,17 @@ protected:
     }
     // Presses Enter on the tutorial's confirm button once it has faded in.
     void ConfirmTutorial() {
-        ASSERT_TRUE(Play([] { return game::TutorialUI::Instance()->confirmButton->IsInteractableNow(); }, 120));
+        ASSERT_TRUE(Play(
+            [] { return game::TutorialUI::Instance()->confirmButton->IsInteractableNow(); }, 120));
         Input::SetBackend(std::make_unique<ScriptedInput>(InputScript().Press(KeyCode::Return, 0)));
         ASSERT_TRUE(Play([&] { return log->Contains("[B1층] 튜토리얼 - 이상현상 없음"); }, 120));
     }
     // Walks straight ahead (or back) for the given seconds, then presses E a moment later.
     void WalkAndPress(float vertical, double seconds) {
-        Input::SetBackend(std::make_unique<ScriptedInput>(
-            InputScript().Hold("Vertical", vertical, 0).Hold("Vertical", 0, seconds).Press(KeyCode::E, seconds + 0.5)));
+        Input::SetBackend(std::make_unique<ScriptedInput>(InputScript()
+                                                              .Hold("Vertical", vertical, 0)
+                                                              .Hold("Vertical", 0, seconds)
+                                                              .Press(KeyCode::E, seconds + 0.5)));
     }
     Transform* player = nullptr;
 };
@@ -44,7 +47,8 @@ TEST_F(GameSceneTest, WalksTheCorridorToTheEndDoorAndFloorZeroStarts) {
     EXPECT_EQ(gm->floorNumberText->text, "B1");
     WalkAndPress(1, 10.5);
     ASSERT_TRUE(Play([&] { return gm->GetCurrentFloor() == 0; }, 60 * 12));
-    EXPECT_GT(player->position().z, scenes::corridor::kEndZ - 2.5f) << "the player reached the end door";
+    EXPECT_GT(player->position().z, scenes::corridor::kEndZ - 2.5f)
+        << "the player reached the end door";
     EXPECT_EQ(gm->floorNumberText->text, "0");
     RunToNextRound();
     EXPECT_EQ(log->Messages().back().rfind("[0층] 이상현상: ", 0), 0u) << log->Messages().back();

@@ -8,13 +8,16 @@ namespace rendertest {
 
 const char* const kSceneUnderTest = "GameScene";
 
-void RegisterSceneUnderTest() { scenes::RegisterScenes(); }
+void RegisterSceneUnderTest() {
+    scenes::RegisterScenes();
+}
 
 void PrepareSceneUnderTest(engine::HeadlessDriver& driver) {
     auto confirm = [] { return game::TutorialUI::Instance()->confirmButton.Get(); };
     driver.RunUntil([&] { return confirm()->IsInteractableNow(); }, 120);
     confirm()->Press();
-    driver.RunUntil([] { return !game::TutorialUI::Instance()->canvasGroup->gameObject()->activeSelf(); }, 120);
+    driver.RunUntil(
+        [] { return !game::TutorialUI::Instance()->canvasGroup->gameObject()->activeSelf(); }, 120);
 }
 
 }  // namespace rendertest

@@ -34,13 +34,15 @@ protected:
 
     std::string RoundLine() const {
         auto* drawn = gm->currentAnomaly.TryGet();
-        return Format("[{0}층] 이상현상: {1} : {2} ({3:F0}%)", gm->GetCurrentFloor(), gm->hasAnomaly,
-                      drawn ? drawn->ToString() : std::string(), GameManager::GetAnomalyChance(gm->GetCurrentFloor()) * 100);
+        return Format("[{0}층] 이상현상: {1} : {2} ({3:F0}%)", gm->GetCurrentFloor(),
+                      gm->hasAnomaly, drawn ? drawn->ToString() : std::string(),
+                      GameManager::GetAnomalyChance(gm->GetCurrentFloor()) * 100);
     }
     // The lines the gate writes for one verdict that reaches it.
     std::vector<std::string> GateLines() const {
         if (GetParam() == AdOutcome::Fill)
-            return {"전면 광고 표시", "전면 광고 닫힘", "전면 광고 로드 시작", "전면 광고 로드 성공"};
+            return {"전면 광고 표시", "전면 광고 닫힘", "전면 광고 로드 시작",
+                    "전면 광고 로드 성공"};
         return {"전면 광고가 준비되지 않음", "전면 광고 로드 시작",
                 "전면 광고 로드 실패: " + noFillMessage, "광고 재고 없음 - 정상"};
     }
@@ -94,7 +96,10 @@ TEST_P(MainRoadTest, TutorialThenRightAndWrongFloorsToTheEnding) {
     EXPECT_EQ(got, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(AdStandIn, MainRoadTest, ::testing::Values(AdOutcome::Fill, AdOutcome::NoFill),
-                         [](const auto& info) { return info.param == AdOutcome::Fill ? "Fills" : "NoFill"; });
+INSTANTIATE_TEST_SUITE_P(AdStandIn, MainRoadTest,
+                         ::testing::Values(AdOutcome::Fill, AdOutcome::NoFill),
+                         [](const auto& info) {
+                             return info.param == AdOutcome::Fill ? "Fills" : "NoFill";
+                         });
 
 }  // namespace

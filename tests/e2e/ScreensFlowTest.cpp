@@ -46,34 +46,38 @@ TEST_F(ScreensFlowTest, TutorialConfirmedByPointerPressThenRoadEndsOnClosingScre
         Judge(true);
         if (floor < gm->maxFloor) RunToNextRound();
     }
-    const std::string stats = game::ClearUI::StatsLine(gm->GetFoundAnomalyCount(), gm->GetTotalAnomalyCount());
+    const std::string stats =
+        game::ClearUI::StatsLine(gm->GetFoundAnomalyCount(), gm->GetTotalAnomalyCount());
     auto clear = game::ClearUI::Instance();
     ASSERT_TRUE(Play([&] { return clear->statsText->text == stats; }, 1200));
     EXPECT_EQ(clear->titleText->text, "YOU ESCAPED!");
     EXPECT_EQ(gm->GetTotalAnomalyCount(), 2);
-    EXPECT_EQ(SceneManager::GetActiveScene().name, "Fixture");  // no ending scene over a closing screen
+    EXPECT_EQ(SceneManager::GetActiveScene().name,
+              "Fixture");  // no ending scene over a closing screen
 }
 
 TEST_F(ScreensFlowTest, MenuStartButtonLoadsTheGameAndTheAdServiceStartsOnce) {
     SceneManager::RegisterScene("GameScene", [] { BuildFixtureCorridor({}); });
     Button* start = nullptr;
-    LoadFixture([&] {
-        GameObject* canvas = GameObject::Create("Canvas");
-        canvas->AddComponent<Canvas>();
-        canvas->AddComponent<RectTransform>()->StretchToParent();
-        GameObject* button = GameObject::Create("StartButton", canvas->transform());
-        button->AddComponent<RectTransform>()->sizeDelta = {300, 80};
-        button->AddComponent<Image>();
-        start = button->AddComponent<Button>();
-        GameObject* overlay = GameObject::Create("Overlay", canvas->transform());
-        overlay->AddComponent<RectTransform>()->StretchToParent();
-        auto* black = overlay->AddComponent<Image>();
-        overlay->SetActive(false);
-        auto* ui = GameObject::Create("UIManager")->AddComponent<game::UIManager>();
-        ui->blackOverlay = black;
-        start->onClick.Bind([ref = Ref<game::UIManager>(ui)] { ref->StartGame(); });
-        GameObject::Create("AdService")->AddComponent<game::SimpleAdMobManager>();
-    }, "Menu");
+    LoadFixture(
+        [&] {
+            GameObject* canvas = GameObject::Create("Canvas");
+            canvas->AddComponent<Canvas>();
+            canvas->AddComponent<RectTransform>()->StretchToParent();
+            GameObject* button = GameObject::Create("StartButton", canvas->transform());
+            button->AddComponent<RectTransform>()->sizeDelta = {300, 80};
+            button->AddComponent<Image>();
+            start = button->AddComponent<Button>();
+            GameObject* overlay = GameObject::Create("Overlay", canvas->transform());
+            overlay->AddComponent<RectTransform>()->StretchToParent();
+            auto* black = overlay->AddComponent<Image>();
+            overlay->SetActive(false);
+            auto* ui = GameObject::Create("UIManager")->AddComponent<game::UIManager>();
+            ui->blackOverlay = black;
+            start->onClick.Bind([ref = Ref<game::UIManager>(ui)] { ref->StartGame(); });
+            GameObject::Create("AdService")->AddComponent<game::SimpleAdMobManager>();
+        },
+        "Menu");
     Play([] { return false; }, 2);
     ClickAt(ScreenCentre(*start));
     ASSERT_TRUE(Play([] { return SceneManager::GetActiveScene().name == "GameScene"; }, 600));

@@ -49,12 +49,14 @@ struct RoundScene {
         s.gm->floorNumberText = s.sign;
         s.gm->fadeImage = s.fade;
         for (int i = 0; i < subtleCount; ++i) {
-            auto* a = engine::GameObject::Create("Subtle" + std::to_string(i))->AddComponent<TestAnomaly>();
+            auto* a = engine::GameObject::Create("Subtle" + std::to_string(i))
+                          ->AddComponent<TestAnomaly>();
             s.subtle.push_back(a);
             s.gm->subtlePool.push_back(a);
         }
         for (int i = 0; i < impactCount; ++i) {
-            auto* a = engine::GameObject::Create("Impact" + std::to_string(i))->AddComponent<TestAnomaly>();
+            auto* a = engine::GameObject::Create("Impact" + std::to_string(i))
+                          ->AddComponent<TestAnomaly>();
             s.impact.push_back(a);
             s.gm->impactPool.push_back(a);
         }

@@ -25,7 +25,8 @@ struct KeptAdService final : engine::EngineSystem {
 // The services report on their worker threads; every report is handled on the main loop, in
 // arrival order, and only while the service still exists.
 template <class... Args>
-std::function<void(Args...)> OnMainLoop(SimpleAdMobManager* service, void (SimpleAdMobManager::*handler)(Args...)) {
+std::function<void(Args...)> OnMainLoop(SimpleAdMobManager* service,
+                                        void (SimpleAdMobManager::*handler)(Args...)) {
     engine::Ref<SimpleAdMobManager> self(service);
     return [self, handler](Args... args) {
         engine::MainThread::Post([self, handler, args...] {
@@ -68,11 +69,12 @@ void SimpleAdMobManager::StartConsentProcess() {
     Log::Info("UMP 동의 처리 시작");
     engine::ConsentRequestParameters parameters;
     if (debugUMP) {
-        parameters.debugSettings =
-            engine::ConsentDebugSettings{engine::DebugGeography::EEA, {engine::SystemInfo::deviceUniqueIdentifier()}};
+        parameters.debugSettings = engine::ConsentDebugSettings{
+            engine::DebugGeography::EEA, {engine::SystemInfo::deviceUniqueIdentifier()}};
         Log::Info("UMP 디버그 모드 활성화");
     }
-    engine::ConsentInformation::Update(parameters, OnMainLoop(this, &SimpleAdMobManager::OnConsentInfoUpdated));
+    engine::ConsentInformation::Update(parameters,
+                                       OnMainLoop(this, &SimpleAdMobManager::OnConsentInfoUpdated));
 }
 
 void SimpleAdMobManager::OnConsentInfoUpdated(std::optional<engine::ConsentError> error) {
@@ -81,8 +83,10 @@ void SimpleAdMobManager::OnConsentInfoUpdated(std::optional<engine::ConsentError
         InitializeAdMob();
         return;
     }
-    Log::Info(engine::Format("동의 상태: {0}", engine::ConsentStatusName(engine::ConsentInformation::status())));
-    engine::ConsentForm::LoadAndShowIfRequired(OnMainLoop(this, &SimpleAdMobManager::OnConsentFormDismissed));
+    Log::Info(engine::Format("동의 상태: {0}",
+                             engine::ConsentStatusName(engine::ConsentInformation::status())));
+    engine::ConsentForm::LoadAndShowIfRequired(
+        OnMainLoop(this, &SimpleAdMobManager::OnConsentFormDismissed));
 }
 
 void SimpleAdMobManager::OnConsentFormDismissed(std::optional<engine::ConsentError> error) {
@@ -139,7 +143,9 @@ void SimpleAdMobManager::ShowInterstitialWithCallback(std::function<void()> onCo
     LoadInterstitialAd();
 }
 
-bool SimpleAdMobManager::IsInterstitialReady() const { return interstitialAd && interstitialAd->CanShow(); }
+bool SimpleAdMobManager::IsInterstitialReady() const {
+    return interstitialAd && interstitialAd->CanShow();
+}
 
 void SimpleAdMobManager::OnInterstitialClosed() {
     Log::Info("전면 광고 닫힘");

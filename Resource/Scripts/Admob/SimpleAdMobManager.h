@@ -53,7 +53,8 @@ private:
     void OnConsentFormDismissed(std::optional<engine::ConsentError> error);
     void InitializeAdMob();
     void OnAdMobInitialized();
-    void OnInterstitialLoaded(std::shared_ptr<engine::Interstitial> ad, std::optional<engine::AdError> error);
+    void OnInterstitialLoaded(std::shared_ptr<engine::Interstitial> ad,
+                              std::optional<engine::AdError> error);
     void OnInterstitialClosed();
     void OnInterstitialFailed(engine::AdError error);
     void RunPendingCallback();

@@ -14,6 +14,8 @@ void AnomalyBase::Deactivate() {
     OnDeactivate();
 }
 
-void AnomalyBase::Arm() { isArmed = true; }
+void AnomalyBase::Arm() {
+    isArmed = true;
+}
 
 }  // namespace game

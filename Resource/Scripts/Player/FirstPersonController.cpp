@@ -34,7 +34,8 @@ void FirstPersonController::HandleMouseLook() {
         verticalRotation = -maxVerticalAngle;
     else if (verticalRotation > maxVerticalAngle)
         verticalRotation = maxVerticalAngle;
-    if (cameraTransform) cameraTransform->SetLocalRotation(engine::Quaternion::Euler(verticalRotation, 0, 0));
+    if (cameraTransform)
+        cameraTransform->SetLocalRotation(engine::Quaternion::Euler(verticalRotation, 0, 0));
 }
 
 void FirstPersonController::HandleMovement() {
@@ -42,7 +43,8 @@ void FirstPersonController::HandleMovement() {
     float h = Input::GetAxis("Horizontal");
     float v = Input::GetAxis("Vertical");
     const float dt = engine::Time::deltaTime;
-    engine::Vector3 move = (transform()->right() * h + transform()->forward() * v) * (moveSpeed * dt);
+    engine::Vector3 move =
+        (transform()->right() * h + transform()->forward() * v) * (moveSpeed * dt);
     cc->Move(move);
     velocity.y += gravity * dt;
     cc->Move(velocity * dt);

@@ -4,8 +4,8 @@
 
 #include "Resource/Scripts/Admob/SimpleAdMobManager.h"
 #include "Resource/Scripts/Anomaly/AnomalyTrigger.h"
-#include "Resource/Scripts/System/InteractableAnomalyBase.h"
 #include "Resource/Scripts/System/Interactable/Door2.h"
+#include "Resource/Scripts/System/InteractableAnomalyBase.h"
 #include "Resource/Scripts/UI/ClearUI.h"
 #include "Resource/Scripts/UI/TutorialUI.h"
 #include "engine/core/FindObjects.h"
@@ -23,7 +23,9 @@ using engine::Format;
 using engine::Log;
 using engine::Ref;
 
-void GameManager::Awake() { instance_ = this; }
+void GameManager::Awake() {
+    instance_ = this;
+}
 
 void GameManager::Start() {
     if (TutorialUI::Instance()) {
@@ -70,8 +72,8 @@ void GameManager::StartRound() {
 }
 
 void GameManager::SpawnAnomaly() {
-    bool impact = currentFloor >= impactStartFloor && !impactPool.empty() &&
-                  engine::Random::value() >= 0.6f;
+    bool impact =
+        currentFloor >= impactStartFloor && !impactPool.empty() && engine::Random::value() >= 0.6f;
     Ref<AnomalyBase> drawn =
         impact ? DrawFromQueue(impactQueue, impactPool) : DrawFromQueue(subtleQueue, subtlePool);
     if (!drawn) return;
@@ -103,7 +105,8 @@ void GameManager::RefillQueue(std::vector<Ref<AnomalyBase>>& queue,
 }
 
 void GameManager::UpdateUI() {
-    if (floorText) floorText->text = currentFloor < 0 ? std::string("B1") : Format("{0}층", currentFloor);
+    if (floorText)
+        floorText->text = currentFloor < 0 ? std::string("B1") : Format("{0}층", currentFloor);
     for (size_t i = 0; i < hpIcons.size(); ++i)
         if (hpIcons[i]) hpIcons[i]->SetActive(static_cast<int>(i) < currentHp);
     if (lifeIcon) lifeIcon->SetActive(lives > 0);
@@ -221,7 +224,8 @@ void GameManager::ResetAnomaly() {
         currentAnomaly->Deactivate();
         currentAnomaly = nullptr;
     }
-    for (AnomalyTrigger* trigger : engine::FindObjectsOfType<AnomalyTrigger>()) trigger->ResetTrigger();
+    for (AnomalyTrigger* trigger : engine::FindObjectsOfType<AnomalyTrigger>())
+        trigger->ResetTrigger();
     hasAnomaly = false;
 }
 
@@ -230,7 +234,8 @@ void GameManager::ResetDoors() {
 }
 
 void GameManager::ResetInteractables() {
-    for (auto* prop : engine::FindObjectsOfType<InteractableAnomalyBase>()) prop->ResetInteractable();
+    for (auto* prop : engine::FindObjectsOfType<InteractableAnomalyBase>())
+        prop->ResetInteractable();
 }
 
 void GameManager::RespawnPlayer() {
@@ -256,8 +261,8 @@ void GameManager::OnHintRequested() {
     if (hintUsedThisRound || isTutorial) return;
     ShowRewardedAd([self = Ref<GameManager>(this)] {
         self->hintUsedThisRound = true;
-        Log::Info(std::string("[힌트] ") +
-                  (self->hasAnomaly ? "뭔가 이상한 것 같습니다..." : "별다른 이상은 없어 보입니다..."));
+        Log::Info(std::string("[힌트] ") + (self->hasAnomaly ? "뭔가 이상한 것 같습니다..."
+                                                             : "별다른 이상은 없어 보입니다..."));
         self->UpdateUI();
     });
 }

@@ -3,15 +3,17 @@
 #include <limits>
 
 #include "Resource/Scripts/UI/PanelFade.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
-#include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 
 namespace game {
 
-void InteractionManager::Awake() { instance_ = this; }
+void InteractionManager::Awake() {
+    instance_ = this;
+}
 
 void InteractionManager::Start() {
     canvasGroup = interactUI->GetComponent<engine::CanvasGroup>();
@@ -23,11 +25,14 @@ void InteractionManager::Start() {
     SetCanvasGroup(0);
 }
 
-void InteractionManager::Update() { DetectNearest(); }
+void InteractionManager::Update() {
+    DetectNearest();
+}
 
 void InteractionManager::DetectNearest() {
     const engine::Vector3 center = player->position();
-    auto colliders = engine::Physics::OverlapSphere(center, detectionRadius, interactableLayer.value);
+    auto colliders =
+        engine::Physics::OverlapSphere(center, detectionRadius, interactableLayer.value);
     Target best;
     float bestDistance = std::numeric_limits<float>::max();
     for (engine::Collider* collider : colliders) {
@@ -75,6 +80,8 @@ engine::Routine InteractionManager::FadeRoutine(float targetAlpha) {
     return FadePanel(canvasGroup, targetAlpha, fadeDuration, FadeClock::Game);
 }
 
-void InteractionManager::SetCanvasGroup(float alpha) { SetPanel(*canvasGroup, alpha); }
+void InteractionManager::SetCanvasGroup(float alpha) {
+    SetPanel(*canvasGroup, alpha);
+}
 
 }  // namespace game

@@ -20,9 +20,9 @@ class InteractionManager : public engine::Behaviour {
 public:
     engine::Ref<engine::Transform> player;  // required
     float detectionRadius = 2.5f;
-    engine::LayerMask interactableLayer;  // empty: nothing is ever found
+    engine::LayerMask interactableLayer;         // empty: nothing is ever found
     engine::Ref<engine::GameObject> interactUI;  // required
-    engine::Ref<engine::Text> interactLabel;     // tested only: the label goes to the button's caption
+    engine::Ref<engine::Text> interactLabel;  // tested only: the label goes to the button's caption
     engine::Ref<engine::Text> interactDesc;
     engine::Ref<engine::Button> interactButton;
     float fadeDuration = 0.2f;

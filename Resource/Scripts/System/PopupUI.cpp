@@ -18,7 +18,8 @@ void PopupUI::Start() {
         closeButton->onClick.AddListener([self = engine::Ref<PopupUI>(this)] { self->Hide(); });
 }
 
-void PopupUI::ShowText(const std::string& text, std::shared_ptr<engine::Font> font, engine::Color color) {
+void PopupUI::ShowText(const std::string& text, std::shared_ptr<engine::Font> font,
+                       engine::Color color) {
     textPanel->SetActive(true);
     imagePanel->SetActive(false);
     contentText->text = text;
@@ -32,11 +33,14 @@ void PopupUI::ShowImage(std::shared_ptr<engine::Sprite> sprite, bool grayscale, 
     imagePanel->SetActive(true);
     contentImage->sprite = std::move(sprite);
     contentImage->color = grayscale ? engine::Color::gray() : engine::Color::white();
-    contentImage->transform()->SetLocalScale(flip ? engine::Vector3{1, -1, 1} : engine::Vector3{1, 1, 1});
+    contentImage->transform()->SetLocalScale(flip ? engine::Vector3{1, -1, 1}
+                                                  : engine::Vector3{1, 1, 1});
     FadeTo(1);
 }
 
-void PopupUI::Hide() { FadeTo(0); }
+void PopupUI::Hide() {
+    FadeTo(0);
+}
 
 void PopupUI::FadeTo(float target) {
     StopRoutine(fadeRoutine);
@@ -47,6 +51,8 @@ engine::Routine PopupUI::FadeRoutine(float target) {
     return FadePanel(canvasGroup, target, fadeDuration, FadeClock::Game);
 }
 
-void PopupUI::SetCanvasGroup(float alpha) { SetPanel(*canvasGroup, alpha); }
+void PopupUI::SetCanvasGroup(float alpha) {
+    SetPanel(*canvasGroup, alpha);
+}
 
 }  // namespace game

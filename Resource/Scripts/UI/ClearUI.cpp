@@ -63,10 +63,16 @@ engine::Routine ClearUI::FadeRoutine(float target) {
     return FadePanel(canvasGroup, target, fadeDuration, FadeClock::Game);
 }
 
-void ClearUI::OnRetry() { engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().name); }
+void ClearUI::OnRetry() {
+    engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().name);
+}
 
-void ClearUI::OnMainMenu() { engine::SceneManager::LoadScene(mainMenuSceneName); }
+void ClearUI::OnMainMenu() {
+    engine::SceneManager::LoadScene(mainMenuSceneName);
+}
 
-void ClearUI::SetCanvasGroup(float alpha) { SetPanel(*canvasGroup, alpha); }
+void ClearUI::SetCanvasGroup(float alpha) {
+    SetPanel(*canvasGroup, alpha);
+}
 
 }  // namespace game

@@ -16,7 +16,8 @@ engine::Routine FadePanel(engine::Ref<engine::CanvasGroup> group, float target, 
     const float start = group->alpha;
     float elapsed = 0;
     while (elapsed < duration) {
-        elapsed += clock == FadeClock::Game ? engine::Time::deltaTime : engine::Time::unscaledDeltaTime;
+        elapsed +=
+            clock == FadeClock::Game ? engine::Time::deltaTime : engine::Time::unscaledDeltaTime;
         group->alpha = start + (target - start) * engine::Mathf::Clamp01(elapsed / duration);
         co_await engine::NextFrame{};
     }

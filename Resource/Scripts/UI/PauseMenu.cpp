@@ -36,7 +36,9 @@ void PauseMenu::OnResumePressed() {
     pausePanel->gameObject()->SetActive(false);
 }
 
-void PauseMenu::OnMainMenuPressed() { PassThroughGate(&PauseMenu::MainMenuContinuation); }
+void PauseMenu::OnMainMenuPressed() {
+    PassThroughGate(&PauseMenu::MainMenuContinuation);
+}
 
 void PauseMenu::ResumeContinuation() {
     engine::Time::timeScale = 1;
@@ -74,6 +76,8 @@ engine::Routine PauseMenu::FadeRoutine(float target) {
     return FadePanel(pausePanel, target, fadeDuration, FadeClock::Real);
 }
 
-void PauseMenu::SetCanvasGroup(float alpha) { SetPanel(*pausePanel, alpha); }
+void PauseMenu::SetCanvasGroup(float alpha) {
+    SetPanel(*pausePanel, alpha);
+}
 
 }  // namespace game

@@ -19,7 +19,7 @@ public:
     engine::Ref<engine::Button> pauseButton;
     engine::Ref<engine::Button> resumeButton;
     engine::Ref<engine::Button> mainMenuButton;
-    float fadeDuration = 0.2f;                        // real time
+    float fadeDuration = 0.2f;                       // real time
     engine::Ref<engine::GameObject> bannerAdObject;  // "배너 광고"
     std::string mainMenuSceneName = "MainMenu";
 

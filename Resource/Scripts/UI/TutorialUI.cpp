@@ -57,6 +57,8 @@ engine::Routine TutorialUI::HideRoutine() {
     if (onConfirm) onConfirm();
 }
 
-void TutorialUI::SetCanvasGroup(float alpha) { SetPanel(*canvasGroup, alpha); }
+void TutorialUI::SetCanvasGroup(float alpha) {
+    SetPanel(*canvasGroup, alpha);
+}
 
 }  // namespace game

@@ -50,22 +50,27 @@ protected:
     // Loads an interstitial and waits for its report; reports are relayed to the main loop.
     std::shared_ptr<Interstitial> LoadOne(std::optional<AdError>* errorOut = nullptr) {
         std::shared_ptr<Interstitial> result;
-        Interstitial::Load("unit", AdRequest{}, [&](std::shared_ptr<Interstitial> ad, std::optional<AdError> error) {
-            MainThread::Post([&result, &errorOut, ad, error] {
-                result = ad;
-                if (errorOut) *errorOut = error;
-            });
-        });
+        Interstitial::Load("unit", AdRequest{},
+                           [&](std::shared_ptr<Interstitial> ad, std::optional<AdError> error) {
+                               MainThread::Post([&result, &errorOut, ad, error] {
+                                   result = ad;
+                                   if (errorOut) *errorOut = error;
+                               });
+                           });
         Settle();
         return result;
     }
 
     // Subscribes to every report of ad, recording them in order on the main loop.
     void Record(FullScreenAd& ad) {
-        auto add = [this](std::string what) { MainThread::Post([this, what] { reports.push_back(what); }); };
+        auto add = [this](std::string what) {
+            MainThread::Post([this, what] { reports.push_back(what); });
+        };
         ad.onOpened.AddListener([add] { add("opened"); });
         ad.onImpression.AddListener([add] { add("impression"); });
-        ad.onPaid.AddListener([add](AdRevenue r) { add("paid " + std::to_string(r.valueMicros) + " " + r.currencyCode); });
+        ad.onPaid.AddListener([add](AdRevenue r) {
+            add("paid " + std::to_string(r.valueMicros) + " " + r.currencyCode);
+        });
         ad.onClosed.AddListener([add] { add("closed"); });
         ad.onShowFailed.AddListener([add](AdError e) { add("failed " + e.ToString()); });
     }
@@ -81,11 +86,12 @@ TEST_F(AdServiceTest, ReportsComeFromTheWorkerInRequestOrder) {
     for (int i = 0; i < 20; ++i) {
         // Alternating latencies: a later request with a shorter latency still reports later.
         AdService::settings.latency = (i % 2) ? 0ms : 3ms;
-        Interstitial::Load("unit" + std::to_string(i), AdRequest{}, [&](std::shared_ptr<Interstitial> ad, auto) {
-            std::lock_guard lock(mutex);
-            anyOnMain = anyOnMain || std::this_thread::get_id() == mainId;
-            order.push_back(ad->unitId());
-        });
+        Interstitial::Load("unit" + std::to_string(i), AdRequest{},
+                           [&](std::shared_ptr<Interstitial> ad, auto) {
+                               std::lock_guard lock(mutex);
+                               anyOnMain = anyOnMain || std::this_thread::get_id() == mainId;
+                               order.push_back(ad->unitId());
+                           });
     }
     Settle();
     std::lock_guard lock(mutex);
@@ -100,7 +106,9 @@ TEST_F(AdServiceTest, ReportsOnTheMainLoopWhenAsked) {
     AdService::SetReportsOnMainLoop(true);
     const auto mainId = std::this_thread::get_id();
     std::vector<std::string> seen;
-    AdService::Start([&] { seen.push_back(std::this_thread::get_id() == mainId ? "started on main" : "elsewhere"); });
+    AdService::Start([&] {
+        seen.push_back(std::this_thread::get_id() == mainId ? "started on main" : "elsewhere");
+    });
     Interstitial::Load("u", AdRequest{}, [&](auto, auto) {
         seen.push_back(std::this_thread::get_id() == mainId ? "loaded on main" : "elsewhere");
     });
@@ -125,9 +133,10 @@ TEST_F(AdServiceTest, LoadOutcomes) {
         AdService::settings.outcome = c.outcome;
         std::shared_ptr<Interstitial> ad;
         std::optional<AdError> error;
-        Interstitial::Load(c.unit, AdRequest{}, [&](std::shared_ptr<Interstitial> a, std::optional<AdError> e) {
-            MainThread::Post([&, a, e] { ad = a, error = e; });
-        });
+        Interstitial::Load(c.unit, AdRequest{},
+                           [&](std::shared_ptr<Interstitial> a, std::optional<AdError> e) {
+                               MainThread::Post([&, a, e] { ad = a, error = e; });
+                           });
         Settle();
         if (c.errorCode) {
             EXPECT_FALSE(ad);
@@ -215,14 +224,18 @@ TEST_F(AdServiceTest, WindowedRunDrawsAPanelThatClosesOnlyByItsButton) {
 
 TEST_F(AdServiceTest, RewardIsReportedBeforeTheClose) {
     std::shared_ptr<RewardedAd> ad;
-    RewardedAd::Load("r", AdRequest{{"kw"}}, [&](std::shared_ptr<RewardedAd> a, auto) { MainThread::Post([&, a] { ad = a; }); });
+    RewardedAd::Load("r", AdRequest{{"kw"}}, [&](std::shared_ptr<RewardedAd> a, auto) {
+        MainThread::Post([&, a] { ad = a; });
+    });
     Settle();
     ASSERT_TRUE(ad);
     EXPECT_EQ(AdService::loads().back().format, AdFormat::Rewarded);
     EXPECT_EQ(AdService::loads().back().request.keywords, (std::set<std::string>{"kw"}));
     Record(*ad);
     ad->Show([this](AdReward r) {
-        MainThread::Post([this, r] { reports.push_back("reward " + r.type + " " + std::to_string(int(r.amount))); });
+        MainThread::Post([this, r] {
+            reports.push_back("reward " + r.type + " " + std::to_string(int(r.amount)));
+        });
     });
     driver.RunSeconds(3.1);
     Settle();
@@ -235,7 +248,8 @@ TEST_F(AdServiceTest, BannerLoadsOrFailsAndKeepsItsPlace) {
     std::vector<std::string> seen;
     auto banner = Banner::Create("b", AdSize::Banner(), AdPosition::Top);
     banner->onLoaded.AddListener([&] { MainThread::Post([&] { seen.push_back("loaded"); }); });
-    banner->onLoadFailed.AddListener([&](AdError e) { MainThread::Post([&, e] { seen.push_back(e.ToString()); }); });
+    banner->onLoadFailed.AddListener(
+        [&](AdError e) { MainThread::Post([&, e] { seen.push_back(e.ToString()); }); });
     banner->Load(AdRequest{});
     AdService::settings.outcome = AdOutcome::NoFill;
     banner->Load(AdRequest{});
@@ -266,7 +280,9 @@ TEST(AdServiceLifetime, ReportInFlightDiesWithItsEngine) {
     bool reached = false;
     {
         HeadlessDriver first;
-        Interstitial::Load("u", AdRequest{}, [&reached](auto, auto) { MainThread::Post([&reached] { reached = true; }); });
+        Interstitial::Load("u", AdRequest{}, [&reached](auto, auto) {
+            MainThread::Post([&reached] { reached = true; });
+        });
     }
     std::this_thread::sleep_for(60ms);
     HeadlessDriver second;

@@ -17,8 +17,9 @@ TEST_F(AudioFallbackTest, NoDeviceFallsBackToSilenceWithOneWarning) {
     const auto* system = driver.engine().FindSystem<AudioSystem>();
     ASSERT_NE(system, nullptr);
     EXPECT_TRUE(system->backend().isSilent());
-    EXPECT_EQ(log->Messages(LogLevel::Warning),
-              std::vector<std::string>{"Audio: no sound device could be opened; playing silently."});
+    EXPECT_EQ(
+        log->Messages(LogLevel::Warning),
+        std::vector<std::string>{"Audio: no sound device could be opened; playing silently."});
     Step(29);
     EXPECT_TRUE(source->isPlaying());
     Step();

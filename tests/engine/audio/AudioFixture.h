@@ -26,7 +26,8 @@ protected:
         return engine::GameObject::Create(name)->AddComponent<engine::AudioSource>();
     }
     // A quiet tone of the given length; frames of 1/60 s make whole multiples exact.
-    static std::shared_ptr<engine::AudioClip> Clip(float seconds, const std::string& name = "tone") {
+    static std::shared_ptr<engine::AudioClip> Clip(float seconds,
+                                                   const std::string& name = "tone") {
         return engine::AudioSynth::Tone(name, 440, seconds, 0.2f);
     }
 };

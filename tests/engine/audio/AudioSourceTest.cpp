@@ -37,13 +37,15 @@ TEST_P(ClipLengthTest, PlaysUntilItsLengthHasPassedAndNotAfter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, ClipLengthTest,
-                         ::testing::Values(LengthCase{0.5f, 30},    // whole frames
+                         ::testing::Values(LengthCase{0.5f, 30},  // whole frames
                                            LengthCase{0.25f, 15},
-                                           LengthCase{0.51f, 31},   // ends inside a frame
+                                           LengthCase{0.51f, 31},  // ends inside a frame
                                            LengthCase{kFrame, 1},
-                                           LengthCase{0.0f, 1}),    // empty clip: over next frame
-                         [](const auto& info) { return "Frames" + std::to_string(info.param.framesUntilDone) +
-                                                       "_" + std::to_string(info.index); });
+                                           LengthCase{0.0f, 1}),  // empty clip: over next frame
+                         [](const auto& info) {
+                             return "Frames" + std::to_string(info.param.framesUntilDone) + "_" +
+                                    std::to_string(info.index);
+                         });
 
 TEST_F(AudioSourceTest, PlayPositionsRunOnRealTimeWhileGameTimeStands) {
     // The pause menu stops game time; its sounds and music must still finish.

@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
-
-#include <gtest/gtest.h>
 
 #include "engine/audio/AudioSynth.h"
 
@@ -56,8 +56,8 @@ TEST(AudioSynthTest, EnvelopeRisesAndFallsToSilence) {
     AudioSynth::ApplyEnvelope(*tone, 0.1f, 0.2f);
     EXPECT_FLOAT_EQ(tone->samples.front(), 0);
     EXPECT_FLOAT_EQ(tone->samples.back(), 0);
-    EXPECT_NEAR(std::fabs(tone->samples[2205]), 0.5f, 1e-3);   // halfway up the attack
-    EXPECT_FLOAT_EQ(std::fabs(tone->samples[22050]), 1.0f);   // held
+    EXPECT_NEAR(std::fabs(tone->samples[2205]), 0.5f, 1e-3);              // halfway up the attack
+    EXPECT_FLOAT_EQ(std::fabs(tone->samples[22050]), 1.0f);               // held
     EXPECT_NEAR(std::fabs(tone->samples[44100 - 1 - 4410]), 0.5f, 1e-3);  // halfway down
 }
 

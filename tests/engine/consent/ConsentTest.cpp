@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
-#include <unistd.h>
 
 #include "EngineFixture.h"
 #include "engine/consent/ConsentForm.h"
@@ -119,9 +119,8 @@ TEST_F(ConsentTest, DismissedFormStoresObtainedConsentForTheNextRun) {
     ConsentInformation::settings.outcome = ConsentOutcome::Required;
     UpdateNow();
     bool dismissed = false;
-    ConsentForm::LoadAndShowIfRequired([&](std::optional<ConsentError> e) {
-        MainThread::Post([&, e] { dismissed = !e; });
-    });
+    ConsentForm::LoadAndShowIfRequired(
+        [&](std::optional<ConsentError> e) { MainThread::Post([&, e] { dismissed = !e; }); });
     Settle();
     EXPECT_EQ(ConsentInformation::screensOpen(), 1u);
     EXPECT_FALSE(dismissed);
@@ -146,7 +145,10 @@ TEST_F(ConsentTest, FormFailureAndUnavailableForm) {
     UpdateNow();
     std::optional<ConsentError> loadError;
     ConsentForm::Load([&](auto form, std::optional<ConsentError> e) {
-        MainThread::Post([&, e, ok = form != nullptr] { loadError = e; EXPECT_FALSE(ok); });
+        MainThread::Post([&, e, ok = form != nullptr] {
+            loadError = e;
+            EXPECT_FALSE(ok);
+        });
     });
     Settle();
     ASSERT_TRUE(loadError);
@@ -155,7 +157,8 @@ TEST_F(ConsentTest, FormFailureAndUnavailableForm) {
     ConsentInformation::settings.outcome = ConsentOutcome::FormFailure;
     UpdateNow();
     std::optional<ConsentError> showError;
-    ConsentForm::LoadAndShowIfRequired([&](std::optional<ConsentError> e) { MainThread::Post([&, e] { showError = e; }); });
+    ConsentForm::LoadAndShowIfRequired(
+        [&](std::optional<ConsentError> e) { MainThread::Post([&, e] { showError = e; }); });
     Settle();
     ASSERT_TRUE(showError);
     EXPECT_EQ(ConsentInformation::status(), ConsentStatus::Required);
@@ -164,7 +167,8 @@ TEST_F(ConsentTest, FormFailureAndUnavailableForm) {
 
 TEST_F(ConsentTest, DebugGeographyAppliesOnlyToListedDevices) {
     ConsentInformation::settings.outcome = ConsentOutcome::NotRequired;
-    ConsentRequestParameters listed{ConsentDebugSettings{DebugGeography::EEA, {SystemInfo::deviceUniqueIdentifier()}}};
+    ConsentRequestParameters listed{
+        ConsentDebugSettings{DebugGeography::EEA, {SystemInfo::deviceUniqueIdentifier()}}};
     ConsentRequestParameters other{ConsentDebugSettings{DebugGeography::EEA, {""}}};
     UpdateNow(other);
     EXPECT_EQ(ConsentInformation::status(), ConsentStatus::NotRequired);
@@ -185,11 +189,15 @@ TEST_F(ConsentTest, ResetForgetsTheStoredConsent) {
 
 TEST_F(ConsentTest, PrivacyOptionsFormShowsAndReports) {
     std::vector<bool> errors;
-    ConsentForm::ShowPrivacyOptions([&](std::optional<ConsentError> e) { MainThread::Post([&, e] { errors.push_back(bool(e)); }); });
+    ConsentForm::ShowPrivacyOptions([&](std::optional<ConsentError> e) {
+        MainThread::Post([&, e] { errors.push_back(bool(e)); });
+    });
     driver.RunSeconds(3.05);
     Settle();
     ConsentInformation::settings.outcome = ConsentOutcome::FormFailure;
-    ConsentForm::ShowPrivacyOptions([&](std::optional<ConsentError> e) { MainThread::Post([&, e] { errors.push_back(bool(e)); }); });
+    ConsentForm::ShowPrivacyOptions([&](std::optional<ConsentError> e) {
+        MainThread::Post([&, e] { errors.push_back(bool(e)); });
+    });
     Settle();
     EXPECT_EQ(errors, (std::vector<bool>{false, true}));
 }
@@ -235,7 +243,8 @@ TEST_F(ConsentStoreTest, CorruptFilesCountAsUnknownAndAreRewrittenOnTheNextStore
         {"corridor-consent 1\nstatus=Maybe\n", ConsentStatus::Unknown, true},
         {"corridor-consent 2\nstatus=Obtained\n", ConsentStatus::Unknown, true},
         {"corridor-consent 1\nstatus=Obtained\nstatus=Required\n", ConsentStatus::Unknown, true},
-        {"corridor-consent 1\nstatus=Obtained\n" + std::string(400, ' '), ConsentStatus::Unknown, true},
+        {"corridor-consent 1\nstatus=Obtained\n" + std::string(400, ' '), ConsentStatus::Unknown,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.content);

@@ -26,8 +26,9 @@ TEST(FormatTest, PlaceholdersAndFixedPointRoundHalfAwayFromZero) {
 }
 
 TEST(CommandLineTest, AcceptsKnownFlagsAndNamesWhatIsWrong) {
-    auto ok = ParseCommandLine({"--headless", "--frames", "30", "--seed", "7", "--scene", "GameScene",
-                                "--log-level", "warning", "--ads", "no-fill", "--consent", "required"});
+    auto ok =
+        ParseCommandLine({"--headless", "--frames", "30", "--seed", "7", "--scene", "GameScene",
+                          "--log-level", "warning", "--ads", "no-fill", "--consent", "required"});
     ASSERT_TRUE(ok.ok()) << ok.error;
     EXPECT_TRUE(ok.options.headless);
     EXPECT_EQ(*ok.options.frames, 30);

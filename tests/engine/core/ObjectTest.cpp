@@ -15,7 +15,9 @@ void ExpectNear(Vector3 a, Vector3 b) {
 
 class TransformTest : public EngineFixture {
 protected:
-    void SetUp() override { LoadFixture([] {}); }
+    void SetUp() override {
+        LoadFixture([] {});
+    }
 };
 
 TEST_F(TransformTest, ChildFollowsParentPositionRotationAndScale) {
@@ -46,7 +48,7 @@ TEST_F(TransformTest, ReparentingKeepsWorldPlacement) {
 
 TEST_F(TransformTest, RotateTurnsAboutOwnAxes) {
     Transform* t = GameObject::Create("T")->transform();
-    t->Rotate(0, 90, 0);  // yaw right
+    t->Rotate(0, 90, 0);   // yaw right
     t->Rotate(-90, 0, 0);  // then pitch up about its own right axis
     ExpectNear(t->forward(), {0, 1, 0});
     ExpectNear(t->right(), {0, 0, -1});

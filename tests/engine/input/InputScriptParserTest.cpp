@@ -60,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"InfiniteTime", "inf press E", "expected a time in seconds, found 'inf'"},
         MalformedCase{"EarlierTime", "0.5 press E", "the time 0.5 is earlier than the line before"},
         MalformedCase{"OnlyATime", "3", "expected hold, press or click after the time"},
-        MalformedCase{"UnknownEvent", "1 jump", "unknown event 'jump' (expected hold, press or click)"},
+        MalformedCase{"UnknownEvent", "1 jump",
+                      "unknown event 'jump' (expected hold, press or click)"},
         MalformedCase{"HoldWithoutValue", "1 hold Vertical", "hold needs an axis and a value"},
         MalformedCase{"UnknownAxis", "1 hold Forward 1",
                       "unknown axis 'Forward' (axes: Horizontal, Vertical, Mouse X, Mouse Y)"},
@@ -69,8 +70,10 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"NoneIsNoKey", "1 press None", "unknown key 'None'"},
         MalformedCase{"TwoKeys", "1 press E F", "press needs exactly one key"},
         MalformedCase{"ClickWithoutY", "1 click 10", "click needs x and y in pixels"},
-        MalformedCase{"ClickNotANumber", "1 click ten 20", "expected pixel numbers for click, found 'ten 20'"},
-        MalformedCase{"ClickOffScreen", "1 click 1280 20", "click at 1280 20 is off the 1280x720 screen"}),
+        MalformedCase{"ClickNotANumber", "1 click ten 20",
+                      "expected pixel numbers for click, found 'ten 20'"},
+        MalformedCase{"ClickOffScreen", "1 click 1280 20",
+                      "click at 1280 20 is off the 1280x720 screen"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(InputScriptParserTest, TheErrorNamesTheLineOfTheFaultNotTheLastOne) {

@@ -23,7 +23,8 @@ public:
     void Update() override {
         std::string line;
         for (const char* axis : {"Horizontal", "Vertical", "Mouse X", "Mouse Y"})
-            if (float v = Input::GetAxis(axis); v != 0) line += " " + std::string(axis) + "=" + std::to_string(v);
+            if (float v = Input::GetAxis(axis); v != 0)
+                line += " " + std::string(axis) + "=" + std::to_string(v);
         if (Input::GetKeyDown(KeyCode::E)) line += " E down";
         if (Input::GetKey(KeyCode::E)) line += " E held";
         if (Input::GetKeyDown(KeyCode::Escape)) line += " Escape down";
@@ -83,7 +84,8 @@ std::vector<std::string> RunScriptText(const char* text) {
     std::vector<std::string> out;
     journal = &out;
     HeadlessDriver driver;
-    SceneManager::RegisterScene("Replay", [] { GameObject::Create("Recorder")->AddComponent<InputRecorder>(); });
+    SceneManager::RegisterScene(
+        "Replay", [] { GameObject::Create("Recorder")->AddComponent<InputRecorder>(); });
     EXPECT_TRUE(driver.LoadScene("Replay"));
     auto parsed = ParseInputScript(text, "replay.txt");
     EXPECT_TRUE(parsed.ok()) << parsed.error;

@@ -46,11 +46,12 @@ TEST_P(OverlapSphereTest, HonoursTheLayerMaskAndTheTriggerSetting) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OverlapSphereTest,
-    ::testing::Values(OverlapCase{"Everything", Physics::AllLayers, true, {"Solid", "Prop", "Volume"}},
-                      OverlapCase{"NoTriggers", Physics::AllLayers, false, {"Solid", "Prop"}},
-                      OverlapCase{"DefaultLayer", 1 << 0, true, {"Solid", "Volume"}},
-                      OverlapCase{"PropsLayer", 1 << kPropsLayer, true, {"Prop"}},
-                      OverlapCase{"NoLayer", 0, true, {}}),
+    ::testing::Values(
+        OverlapCase{"Everything", Physics::AllLayers, true, {"Solid", "Prop", "Volume"}},
+        OverlapCase{"NoTriggers", Physics::AllLayers, false, {"Solid", "Prop"}},
+        OverlapCase{"DefaultLayer", 1 << 0, true, {"Solid", "Volume"}},
+        OverlapCase{"PropsLayer", 1 << kPropsLayer, true, {"Prop"}},
+        OverlapCase{"NoLayer", 0, true, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Boxes on a ring, created in a scrambled order, one of them switched off and on again.
@@ -60,15 +61,16 @@ TEST_F(QueryTest, OverlapSphereReturnsCreationOrderOnEveryRun) {
     LoadFixture([&] {
         for (int i : order) {
             float angle = i * 0.785398f;
-            boxes.push_back(Box("Box" + std::to_string(i), {2 * std::cos(angle), 0, 2 * std::sin(angle)},
-                                {0.5f, 0.5f, 0.5f}));
+            boxes.push_back(Box("Box" + std::to_string(i),
+                                {2 * std::cos(angle), 0, 2 * std::sin(angle)}, {0.5f, 0.5f, 0.5f}));
         }
     });
     boxes[1]->SetEnabled(false);
     boxes[1]->SetEnabled(true);  // registered again, last
     std::vector<std::string> expected;
     for (int i : order) expected.push_back("Box" + std::to_string(i));
-    for (int run = 0; run < 3; ++run) EXPECT_EQ(Names(Physics::OverlapSphere({0, 0, 0}, 2.5f)), expected);
+    for (int run = 0; run < 3; ++run)
+        EXPECT_EQ(Names(Physics::OverlapSphere({0, 0, 0}, 2.5f)), expected);
 }
 
 TEST_F(QueryTest, OverlapSphereSkipsSwitchedOffColliders) {
@@ -166,7 +168,8 @@ TEST_F(QueryTest, AColliderOnAChildFollowsItsParent) {
 
     parent->transform()->SetLocalScale({2, 2, 2});  // the child's offset and radius double
     EXPECT_TRUE(Names(Physics::OverlapSphere({15, 0, 0}, 0.1f)).empty());
-    EXPECT_EQ(Names(Physics::OverlapSphere({20.9f, 0, 0}, 0.01f)), (std::vector<std::string>{"Crate"}));
+    EXPECT_EQ(Names(Physics::OverlapSphere({20.9f, 0, 0}, 0.01f)),
+              (std::vector<std::string>{"Crate"}));
 }
 
 TEST_F(QueryTest, ShapeSettingsChangedAtRunTimeApplyAtTheNextStep) {

@@ -86,15 +86,24 @@ std::string SwitchOffName(SwitchOff what) {
     return names[static_cast<int>(what)];
 }
 
-class TriggerSwitchedOffTest : public TriggerTest, public ::testing::WithParamInterface<SwitchOff> {};
+class TriggerSwitchedOffTest : public TriggerTest,
+                               public ::testing::WithParamInterface<SwitchOff> {};
 
 TEST_P(TriggerSwitchedOffTest, ReportsNothing) {
     BuildWalk();
     switch (GetParam()) {
-        case SwitchOff::VolumeCollider: volume->SetEnabled(false); break;
-        case SwitchOff::VolumeObject: volume->gameObject()->SetActive(false); break;
-        case SwitchOff::PlayerController: player->SetEnabled(false); break;
-        case SwitchOff::PlayerObject: player->gameObject()->SetActive(false); break;
+        case SwitchOff::VolumeCollider:
+            volume->SetEnabled(false);
+            break;
+        case SwitchOff::VolumeObject:
+            volume->gameObject()->SetActive(false);
+            break;
+        case SwitchOff::PlayerController:
+            player->SetEnabled(false);
+            break;
+        case SwitchOff::PlayerObject:
+            player->gameObject()->SetActive(false);
+            break;
     }
     // The player walks (or is carried) through the volume.
     for (int i = 0; i < 180; ++i) {

@@ -4,7 +4,9 @@
 namespace rendertest {
 
 const char* const kSceneUnderTest = kCorridorFixtureScene;
-void RegisterSceneUnderTest() { RegisterCorridorFixture(); }
+void RegisterSceneUnderTest() {
+    RegisterCorridorFixture();
+}
 void PrepareSceneUnderTest(engine::HeadlessDriver&) {}
 
 }  // namespace rendertest

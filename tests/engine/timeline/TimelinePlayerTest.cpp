@@ -68,7 +68,8 @@ struct EdgeCase {
     double timeAfter;
 };
 
-class TimelineEndTest : public TimelinePlayerTest, public ::testing::WithParamInterface<EdgeCase> {};
+class TimelineEndTest : public TimelinePlayerTest,
+                        public ::testing::WithParamInterface<EdgeCase> {};
 
 TEST_P(TimelineEndTest, MarkersOnBothEdgesFireOnceAndTheEndFollowsTheWrapMode) {
     const EdgeCase c = GetParam();
@@ -99,7 +100,8 @@ struct ClockCase {
     bool advances;
 };
 
-class TimelineClockTest : public TimelinePlayerTest, public ::testing::WithParamInterface<ClockCase> {};
+class TimelineClockTest : public TimelinePlayerTest,
+                          public ::testing::WithParamInterface<ClockCase> {};
 
 TEST_P(TimelineClockTest, AtTimeScaleZeroGameTimeStandsStillAndRealTimeRuns) {
     const ClockCase c = GetParam();
@@ -121,10 +123,11 @@ TEST_P(TimelineClockTest, AtTimeScaleZeroGameTimeStandsStillAndRealTimeRuns) {
     EXPECT_NEAR(player->time(), c.advances ? 1.5 : 0.5, 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, TimelineClockTest,
-                         ::testing::Values(ClockCase{"GameTime", TimelineUpdateMode::GameTime, false},
-                                           ClockCase{"RealTime", TimelineUpdateMode::RealTime, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Modes, TimelineClockTest,
+    ::testing::Values(ClockCase{"GameTime", TimelineUpdateMode::GameTime, false},
+                      ClockCase{"RealTime", TimelineUpdateMode::RealTime, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TimelinePlayerTest, ActivationTrackSwitchesAtItsClipsEdges) {
     TimelinePlayer* player = MakePlayer(1.5);
@@ -161,7 +164,7 @@ TEST_F(TimelinePlayerTest, TransformTrackInterpolatesBetweenKeys) {
     player->Play();
     Step(15);
     EXPECT_FLOAT_EQ(mover->localPosition().x, 0);  // before the first key
-    Step(45);  // 1.0
+    Step(45);                                      // 1.0
     EXPECT_NEAR(mover->localPosition().x, 5, 1e-4);
     EXPECT_NEAR(mover->localPosition().z, -2, 1e-4);
     Step(60);
@@ -171,7 +174,8 @@ TEST_F(TimelinePlayerTest, TransformTrackInterpolatesBetweenKeys) {
 TEST_F(TimelinePlayerTest, AudioTrackPlaysItsClipAndStopSilencesIt) {
     TimelinePlayer* player = MakePlayer(2.0);
     auto* source = GameObject::Create("Speaker")->AddComponent<AudioSource>();
-    player->playableAsset->audioTracks.push_back({source, {{0.25, AudioSynth::Tone("t", 220, 1.0f)}}});
+    player->playableAsset->audioTracks.push_back(
+        {source, {{0.25, AudioSynth::Tone("t", 220, 1.0f)}}});
     player->Play();
     Step(14);
     EXPECT_FALSE(source->isPlaying());

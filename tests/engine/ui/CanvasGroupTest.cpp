@@ -26,7 +26,8 @@ protected:
     Image* image = nullptr;
 };
 
-class NestedGroupFlagTest : public NestedGroupTest, public ::testing::WithParamInterface<GroupCase> {};
+class NestedGroupFlagTest : public NestedGroupTest,
+                            public ::testing::WithParamInterface<GroupCase> {};
 
 TEST_P(NestedGroupFlagTest, FlagsHoldOnlyWhereEveryGroupSaysSo) {
     const GroupCase c = GetParam();

@@ -13,8 +13,9 @@ TEST_F(PointerDispatchTest, APressOnAButtonBehindABlockingPanelNeverReachesIt) {
     Canvas* canvas = MakeCanvas();
     int clicks = 0;
     MakeButton("Start", canvas->transform(), clicks);
-    Image* overlay = MakePanel("Overlay", canvas->transform(), {1280, 720});  // later sibling: on top
-    overlay->color = Color::clear();  // invisible, still blocking
+    Image* overlay =
+        MakePanel("Overlay", canvas->transform(), {1280, 720});  // later sibling: on top
+    overlay->color = Color::clear();                             // invisible, still blocking
 
     EXPECT_EQ(UISystem::DispatchPress(ScreenAt()), overlay);
     EXPECT_EQ(clicks, 0);
@@ -87,7 +88,8 @@ TEST_F(PointerDispatchTest, ScriptedClicksAndShortcutKeysReachButtonsThroughTheI
     LoadFixture([&] {
         Canvas* canvas = MakeCanvas();
         MakeButton("Prompt", canvas->transform(), clicks);
-        Button* confirm = MakeButton("Confirm", canvas->transform(), confirms, {100, 40}, {0, -200});
+        Button* confirm =
+            MakeButton("Confirm", canvas->transform(), confirms, {100, 40}, {0, -200});
         confirm->shortcut = KeyCode::Return;
     });
     Input::SetBackend(std::make_unique<ScriptedInput>(

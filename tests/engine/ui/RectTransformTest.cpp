@@ -36,11 +36,24 @@ TEST_P(RectLayoutTest, LaysOutInTheParentRectangle) {
 INSTANTIATE_TEST_SUITE_P(
     Anchors, RectLayoutTest,
     ::testing::Values(
-        LayoutCase{"Centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 40}, {250, 130, 100, 40}},
-        LayoutCase{"Offset", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, -20}, {100, 40}, {260, 110, 100, 40}},
+        LayoutCase{"Centred",
+                   {0.5f, 0.5f},
+                   {0.5f, 0.5f},
+                   {0.5f, 0.5f},
+                   {0, 0},
+                   {100, 40},
+                   {250, 130, 100, 40}},
+        LayoutCase{"Offset",
+                   {0.5f, 0.5f},
+                   {0.5f, 0.5f},
+                   {0.5f, 0.5f},
+                   {10, -20},
+                   {100, 40},
+                   {260, 110, 100, 40}},
         LayoutCase{"TopLeftPivot", {0, 1}, {0, 1}, {0, 1}, {5, -5}, {50, 20}, {105, 225, 50, 20}},
         LayoutCase{"Stretch", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {100, 50, 400, 200}},
-        LayoutCase{"StretchInset", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -10}, {110, 55, 380, 190}},
+        LayoutCase{
+            "StretchInset", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -10}, {110, 55, 380, 190}},
         LayoutCase{"BottomBar", {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 30}, {100, 50, 400, 30}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -88,7 +101,8 @@ TEST_P(CanvasScaleTest, TheHeightMatchesTheReferenceAndTheWidthFollowsTheAspect)
     EXPECT_FLOAT_EQ(Canvas::scaleFactor(), c.scale);
     EXPECT_FLOAT_EQ(Canvas::size().x, c.canvasWidth);
     EXPECT_FLOAT_EQ(Canvas::size().y, 720);
-    // A centred button is hit at the centre pixel of every screen, and a press just outside it misses.
+    // A centred button is hit at the centre pixel of every screen, and a press just outside it
+    // misses.
     Canvas* canvas = MakeCanvas();
     int clicks = 0;
     MakeButton("Ok", canvas->transform(), clicks, {200, 80});

@@ -37,14 +37,15 @@ protected:
         rect->anchoredPosition = offset;
         return go;
     }
-    engine::Image* MakePanel(const std::string& name, engine::Transform* parent, engine::Vector2 size,
-                             engine::Vector2 offset = {0, 0}) {
+    engine::Image* MakePanel(const std::string& name, engine::Transform* parent,
+                             engine::Vector2 size, engine::Vector2 offset = {0, 0}) {
         return MakeRect(name, parent, size, offset)->AddComponent<engine::Image>();
     }
     // An image with a button on it; counts its clicks in clicks.
     engine::Button* MakeButton(const std::string& name, engine::Transform* parent, int& clicks,
                                engine::Vector2 size = {200, 80}, engine::Vector2 offset = {0, 0}) {
-        auto* button = MakePanel(name, parent, size, offset)->gameObject()->AddComponent<engine::Button>();
+        auto* button =
+            MakePanel(name, parent, size, offset)->gameObject()->AddComponent<engine::Button>();
         button->onClick.AddListener([&clicks] { ++clicks; });
         return button;
     }

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <string>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 #include "EngineFixture.h"
@@ -31,7 +31,8 @@ protected:
     StandIns() : log(std::make_shared<MemoryLogSink>()) {
         Log::AddSink(log);
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() / ("corridor-admob-" + std::to_string(::getpid()) + "-" + info->name());
+        dir = fs::temp_directory_path() /
+              ("corridor-admob-" + std::to_string(::getpid()) + "-" + info->name());
         fs::remove_all(dir);
         AdService::settings = {};
         AdService::settings.latency = 1ms;
@@ -125,7 +126,8 @@ void SettleRun(HeadlessDriver& run) {
     FAIL() << "the stand-ins did not settle";
 }
 
-const Lines kStarted = {"AdMob 초기화 시작", "AdMob 초기화 완료", "전면 광고 로드 시작", "전면 광고 로드 성공"};
+const Lines kStarted = {"AdMob 초기화 시작", "AdMob 초기화 완료", "전면 광고 로드 시작",
+                        "전면 광고 로드 성공"};
 
 Lines Concat(Lines a, const Lines& b) {
     a.insert(a.end(), b.begin(), b.end());
@@ -140,9 +142,11 @@ TEST_F(SimpleAdMobManagerRuns, EveryConsentOutcomeStillStartsTheAdService) {
         {ConsentOutcome::NotRequired, {"UMP 동의 처리 시작", "동의 상태: NotRequired"}},
         {ConsentOutcome::Required, {"UMP 동의 처리 시작", "동의 상태: Required"}},
         {ConsentOutcome::UpdateFailure,
-         {"UMP 동의 처리 시작", "UMP 업데이트 실패: Code 2: Consent information could not be updated."}},
+         {"UMP 동의 처리 시작",
+          "UMP 업데이트 실패: Code 2: Consent information could not be updated."}},
         {ConsentOutcome::FormFailure,
-         {"UMP 동의 처리 시작", "동의 상태: Required", "동의 폼 에러: Code 1: The consent form could not be loaded."}},
+         {"UMP 동의 처리 시작", "동의 상태: Required",
+          "동의 폼 에러: Code 1: The consent form could not be loaded."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.outcome));
@@ -151,7 +155,8 @@ TEST_F(SimpleAdMobManagerRuns, EveryConsentOutcomeStillStartsTheAdService) {
         {
             HeadlessDriver run;
             ConsentInformation::settings.outcome = c.outcome;
-            SceneManager::RegisterScene("Ads", [] { GameObject::Create("AdService")->AddComponent<SimpleAdMobManager>(); });
+            SceneManager::RegisterScene(
+                "Ads", [] { GameObject::Create("AdService")->AddComponent<SimpleAdMobManager>(); });
             ASSERT_TRUE(run.LoadScene("Ads"));
             // The required form stays up for 3 s of real time before the start goes on.
             for (int i = 0; i < 600 && !log->Contains("전면 광고 로드 성공"); ++i) {
@@ -212,12 +217,16 @@ TEST_F(SimpleAdMobManagerTest, NotReadyRunsTheContinuationInsideTheCallAndReques
     EXPECT_FALSE(service->IsInterstitialReady());
     const size_t mark = ServiceLines().size();
     int runs = 0;
-    service->ShowInterstitialWithCallback([&] { ++runs; Log::Info("continuation"); });
+    service->ShowInterstitialWithCallback([&] {
+        ++runs;
+        Log::Info("continuation");
+    });
     EXPECT_EQ(runs, 1);
-    EXPECT_EQ(LinesSince(mark), (Lines{"전면 광고가 준비되지 않음", "continuation", "전면 광고 로드 시작"}));
+    EXPECT_EQ(LinesSince(mark),
+              (Lines{"전면 광고가 준비되지 않음", "continuation", "전면 광고 로드 시작"}));
     EXPECT_EQ(log->Messages(LogLevel::Warning).back(), "전면 광고가 준비되지 않음");
     service->ShowInterstitialWithCallback(nullptr);  // no continuation is allowed
-    EXPECT_EQ(InterstitialLoads(), 2u);              // both in flight: the start-up one is not loaded yet
+    EXPECT_EQ(InterstitialLoads(), 2u);  // both in flight: the start-up one is not loaded yet
     Settle();
     EXPECT_EQ(runs, 1);
     EXPECT_TRUE(service->IsInterstitialReady());
@@ -228,7 +237,10 @@ TEST_F(SimpleAdMobManagerTest, ReadyShowsAndRunsTheContinuationOnceAfterTheClose
     SimpleAdMobManager* service = StartReady();
     const size_t mark = ServiceLines().size();
     int runs = 0;
-    service->ShowInterstitialWithCallback([&] { ++runs; Log::Info("continuation"); });
+    service->ShowInterstitialWithCallback([&] {
+        ++runs;
+        Log::Info("continuation");
+    });
     EXPECT_EQ(runs, 0);
     EXPECT_EQ(LinesSince(mark), Lines{"전면 광고 표시"});
     EXPECT_EQ(AdService::screensOpen(), 1u);
@@ -238,8 +250,8 @@ TEST_F(SimpleAdMobManagerTest, ReadyShowsAndRunsTheContinuationOnceAfterTheClose
     driver.RunSeconds(0.2);
     Settle();
     EXPECT_EQ(runs, 1);
-    EXPECT_EQ(LinesSince(mark),
-              (Lines{"전면 광고 표시", "전면 광고 닫힘", "continuation", "전면 광고 로드 시작", "전면 광고 로드 성공"}));
+    EXPECT_EQ(LinesSince(mark), (Lines{"전면 광고 표시", "전면 광고 닫힘", "continuation",
+                                       "전면 광고 로드 시작", "전면 광고 로드 성공"}));
     driver.RunSeconds(5);
     Settle();
     EXPECT_EQ(runs, 1);
@@ -251,12 +263,16 @@ TEST_F(SimpleAdMobManagerTest, FailedShowRunsTheContinuationAndRequestsAgain) {
     SimpleAdMobManager* service = StartReady();
     const size_t mark = ServiceLines().size();
     int runs = 0;
-    service->ShowInterstitialWithCallback([&] { ++runs; Log::Info("continuation"); });
+    service->ShowInterstitialWithCallback([&] {
+        ++runs;
+        Log::Info("continuation");
+    });
     EXPECT_EQ(runs, 0);
     Settle();
     EXPECT_EQ(runs, 1);
-    EXPECT_EQ(LinesSince(mark), (Lines{"전면 광고 표시", "전면 광고 표시 실패: Code 0: The ad could not be shown.",
-                                       "continuation", "전면 광고 로드 시작", "전면 광고 로드 성공"}));
+    EXPECT_EQ(LinesSince(mark),
+              (Lines{"전면 광고 표시", "전면 광고 표시 실패: Code 0: The ad could not be shown.",
+                     "continuation", "전면 광고 로드 시작", "전면 광고 로드 성공"}));
 }
 
 TEST_F(SimpleAdMobManagerTest, ASecondCallThatShowsReplacesThePendingContinuation) {
@@ -303,7 +319,8 @@ TEST_F(SimpleAdMobManagerRuns, LoadFailures) {
         AdOutcome outcome;
         Lines lines;
     } cases[] = {
-        {AdOutcome::NoFill, {"전면 광고 로드 시작", "전면 광고 로드 실패: No ad to serve.", "광고 재고 없음 - 정상"}},
+        {AdOutcome::NoFill,
+         {"전면 광고 로드 시작", "전면 광고 로드 실패: No ad to serve.", "광고 재고 없음 - 정상"}},
         {AdOutcome::LoadError, {"전면 광고 로드 시작", "전면 광고 로드 실패: Internal error."}},
     };
     for (const Case& c : cases) {
@@ -311,7 +328,8 @@ TEST_F(SimpleAdMobManagerRuns, LoadFailures) {
         HeadlessDriver run;
         AdService::settings.outcome = c.outcome;
         SimpleAdMobManager* service = nullptr;
-        SceneManager::RegisterScene("Ads", [&] { service = GameObject::Create("A")->AddComponent<SimpleAdMobManager>(); });
+        SceneManager::RegisterScene(
+            "Ads", [&] { service = GameObject::Create("A")->AddComponent<SimpleAdMobManager>(); });
         ASSERT_TRUE(run.LoadScene("Ads"));
         SettleRun(run);
         Lines all = ServiceLines();
@@ -346,7 +364,8 @@ TEST(SimpleAdMobManagerInstance, EachEngineStartsWithoutAService) {
     AdService::settings = {};
     {
         HeadlessDriver run;
-        SceneManager::RegisterScene("Ads", [] { GameObject::Create("A")->AddComponent<SimpleAdMobManager>(); });
+        SceneManager::RegisterScene(
+            "Ads", [] { GameObject::Create("A")->AddComponent<SimpleAdMobManager>(); });
         ASSERT_TRUE(run.LoadScene("Ads"));
         EXPECT_TRUE(SimpleAdMobManager::Instance());
     }

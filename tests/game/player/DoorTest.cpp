@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "game/GameFixture.h"
-#include "Resource/Scripts/System/InteractionManager.h"
 #include "Resource/Scripts/System/Interactable/Door2.h"
 #include "Resource/Scripts/System/Interactable/DoorAnomaly.h"
 #include "Resource/Scripts/System/Interactable/DoorNormal.h"
+#include "Resource/Scripts/System/InteractionManager.h"
 #include "engine/core/Time.h"
+#include "game/GameFixture.h"
 
 using namespace engine;
 using game::Door2;
@@ -100,7 +100,8 @@ TEST_F(HingedDoorTest, ZeroDurationOpensInsideTheCall) {
     Quaternion closed = pivot->localRotation();
     door->Interact();
     EXPECT_TRUE(door->IsOpen());
-    EXPECT_LT(Quaternion::Angle(pivot->localRotation(), closed * Quaternion::Euler(0, 90, 0)), 0.01f);
+    EXPECT_LT(Quaternion::Angle(pivot->localRotation(), closed * Quaternion::Euler(0, 90, 0)),
+              0.01f);
 }
 
 TEST_F(HingedDoorTest, TurnStandsStillAtTimeScaleZero) {

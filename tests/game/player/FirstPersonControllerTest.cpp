@@ -60,7 +60,8 @@ TEST_F(FirstPersonControllerTest, PitchSettlesAtExactlyTheLimitsAndDrivesTheCame
     Load(InputScript().Hold("Mouse Y", 7, 0).Hold("Mouse Y", -7, 1));
     Step(30);
     EXPECT_EQ(controller->pitch(), -80.0f);
-    EXPECT_LT(Quaternion::Angle(CameraTransform()->localRotation(), Quaternion::Euler(-80, 0, 0)), 0.01f);
+    EXPECT_LT(Quaternion::Angle(CameraTransform()->localRotation(), Quaternion::Euler(-80, 0, 0)),
+              0.01f);
     Step(60);
     EXPECT_EQ(controller->pitch(), 80.0f);
 }

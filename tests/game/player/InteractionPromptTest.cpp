@@ -40,7 +40,8 @@ protected:
             GameObject* ui = GameObject::Create("Prompt");
             GameObject* buttonObject = GameObject::Create("Button", ui->transform());
             button = buttonObject->AddComponent<Button>();
-            caption = GameObject::Create("Caption", buttonObject->transform())->AddComponent<Text>();
+            caption =
+                GameObject::Create("Caption", buttonObject->transform())->AddComponent<Text>();
             desc = GameObject::Create("Desc", ui->transform())->AddComponent<Text>();
             manager = GameObject::Create("Interaction")->AddComponent<InteractionManager>();
             manager->player = player;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "game/GameFixture.h"
 #include "Resource/Scripts/Anomaly/AnomalyTrigger.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/GameFixture.h"
 
 using namespace engine;
 using game::AnomalyTrigger;

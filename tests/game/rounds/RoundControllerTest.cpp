@@ -3,8 +3,8 @@
 #include <map>
 #include <set>
 
-#include "game/GameFixture.h"
 #include "engine/core/Time.h"
+#include "game/GameFixture.h"
 
 using namespace engine;
 using game::GameManager;
@@ -56,9 +56,9 @@ TEST_F(RoundControllerTest, TutorialRoundShowsB1AndEitherDoorLeadsToFloorZero) {
 }
 
 TEST_F(RoundControllerTest, AnomalyChanceRisesLinearlyFromFloorOneToNine) {
-    const std::map<int, float> percent = {{-1, 0},     {0, 40},   {1, 40},    {2, 41.25f},
-                                          {3, 42.5f},  {4, 43.75f}, {5, 45},  {6, 46.25f},
-                                          {7, 47.5f},  {8, 48.75f}, {9, 50}, {15, 50}};
+    const std::map<int, float> percent = {{-1, 0},    {0, 40},     {1, 40}, {2, 41.25f},
+                                          {3, 42.5f}, {4, 43.75f}, {5, 45}, {6, 46.25f},
+                                          {7, 47.5f}, {8, 48.75f}, {9, 50}, {15, 50}};
     for (auto [floor, want] : percent)
         EXPECT_NEAR(GameManager::GetAnomalyChance(floor) * 100, want, 1e-4) << "floor " << floor;
 }
@@ -73,8 +73,9 @@ TEST_F(RoundControllerTest, RegularRoundLogLineNamesFloorDrawAndRoundedChance) {
         std::string drawn = scene.gm->hasAnomaly ? "Subtle0 (TestAnomaly)" : "";
         auto lines = log->Messages();
         // 42.5 % rounds half away from zero.
-        EXPECT_EQ(lines.back(), "[3층] 이상현상: " + std::string(scene.gm->hasAnomaly ? "True" : "False") +
-                                    " : " + drawn + " (43%)");
+        EXPECT_EQ(lines.back(),
+                  "[3층] 이상현상: " + std::string(scene.gm->hasAnomaly ? "True" : "False") +
+                      " : " + drawn + " (43%)");
     }
 }
 
@@ -122,7 +123,8 @@ TEST_F(RoundControllerTest, EachPoolEntryIsDrawnOnceBeforeAnyRepeatsAcrossWrongV
     std::vector<TestAnomaly*> drawn;
     int resets = 0;
     for (int round = 0; round < 200 && drawn.size() < 8; ++round) {
-        if (scene.gm->hasAnomaly) drawn.push_back(static_cast<TestAnomaly*>(scene.gm->currentAnomaly.Get()));
+        if (scene.gm->hasAnomaly)
+            drawn.push_back(static_cast<TestAnomaly*>(scene.gm->currentAnomaly.Get()));
         for (const auto& m : log->Messages())
             if (m == "[이상현상 풀 리셋] 4개 셔플 완료") ++resets;
         log->Clear();
@@ -178,7 +180,7 @@ TEST_F(RoundControllerTest, ImpactPoolOnlyFromStartFloorAndInAboutFortyPercentOf
 TEST_F(RoundControllerTest, TotalCountsPoolEntriesAndFoundMayExceedIt) {
     Load(2, 1);
     scene.gm->subtlePool.push_back(scene.subtle[0]);  // twice in one pool
-    scene.gm->impactPool.push_back(nullptr);         // an empty entry counts too
+    scene.gm->impactPool.push_back(nullptr);          // an empty entry counts too
     EXPECT_EQ(scene.gm->GetTotalAnomalyCount(), 5);
 }
 
@@ -191,7 +193,8 @@ TEST_F(RoundControllerTest, MissingFloorSignEndsTheStepWithAnErrorLine) {
     EXPECT_TRUE(scene.gm->isTutorial);
     EXPECT_FALSE(log->Contains("[B1층] 튜토리얼 - 이상현상 없음"));
     ASSERT_EQ(log->Messages(LogLevel::Error).size(), 1u);
-    EXPECT_NE(log->Messages(LogLevel::Error)[0].find("GameManager (GameManager)"), std::string::npos);
+    EXPECT_NE(log->Messages(LogLevel::Error)[0].find("GameManager (GameManager)"),
+              std::string::npos);
 }
 
 }  // namespace

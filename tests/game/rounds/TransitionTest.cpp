@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "game/GameFixture.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "game/GameFixture.h"
 
 using namespace engine;
 using game::AnomalyTriggerType;

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "ScreenFixture.h"
-#include "game/GameFixture.h"
 #include "Resource/Scripts/UI/ClearUI.h"
+#include "ScreenFixture.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Utf16.h"
 #include "engine/ui/Text.h"
+#include "game/GameFixture.h"
 
 using namespace engine;
 using game::ClearUI;
@@ -82,10 +82,12 @@ protected:
     }
     // The frames at which field changed, with the value it took.
     template <class F>
-    static std::vector<std::pair<int64_t, std::string>> Changes(const std::vector<Shot>& shots, F field) {
+    static std::vector<std::pair<int64_t, std::string>> Changes(const std::vector<Shot>& shots,
+                                                                F field) {
         std::vector<std::pair<int64_t, std::string>> out;
         for (size_t i = 1; i < shots.size(); ++i)
-            if (field(shots[i]) != field(shots[i - 1])) out.emplace_back(shots[i].frame, field(shots[i]));
+            if (field(shots[i]) != field(shots[i - 1]))
+                out.emplace_back(shots[i].frame, field(shots[i]));
         return out;
     }
     static int64_t OpenedAt(const std::vector<Shot>& shots) {
@@ -105,7 +107,8 @@ protected:
 };
 
 // Every unit is typed 3 frames (0.05 s) after the one before, one unit per step.
-void ExpectTyped(const std::vector<std::pair<int64_t, std::string>>& changes, const std::string& full) {
+void ExpectTyped(const std::vector<std::pair<int64_t, std::string>>& changes,
+                 const std::string& full) {
     const std::u16string units = utf16::FromUtf8(full);
     ASSERT_EQ(changes.size(), units.size());
     for (size_t i = 0; i < units.size(); ++i) {
@@ -172,7 +175,8 @@ TEST_F(ClearUITest, ZeroTypewriterSpeedWritesEachTextAtOnceWithThePausesBetween)
         ASSERT_EQ(subs.size(), 1u);
         EXPECT_EQ(subs[0].first, titles[0].first + 18);
         ASSERT_EQ(statLines.size(), 1u);
-        EXPECT_EQ(statLines[0], std::make_pair(subs[0].first + 30, std::string("이상현상 발견  3 / 20")));
+        EXPECT_EQ(statLines[0],
+                  std::make_pair(subs[0].first + 30, std::string("이상현상 발견  3 / 20")));
     }
 }
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "ScreenFixture.h"
 #include <chrono>
 #include <filesystem>
 #include <thread>
 
 #include "Resource/Scripts/Admob/SimpleAdMobManager.h"
 #include "Resource/Scripts/UI/PauseMenu.h"
+#include "ScreenFixture.h"
 #include "engine/ads/AdService.h"
 #include "engine/consent/ConsentInformation.h"
 #include "engine/core/Log.h"
@@ -68,7 +68,8 @@ TEST_F(PauseMenuTest, CreationHidesThePanelAndLeavesItsActivation) {
     EXPECT_TRUE(Closed(panel));
     EXPECT_FALSE(panel->gameObject()->activeSelf());
     EXPECT_EQ(menu->mainMenuSceneName, "MainMenu");
-    for (Button* b : {pauseButton, resumeButton, mainMenuButton}) EXPECT_EQ(b->onClick.listenerCount(), 1u);
+    for (Button* b : {pauseButton, resumeButton, mainMenuButton})
+        EXPECT_EQ(b->onClick.listenerCount(), 1u);
 }
 
 TEST_F(PauseMenuTest, PauseStopsGameTimeShowsTheBannerAndFadesInOnRealTime) {
@@ -160,7 +161,8 @@ TEST_F(PauseMenuTest, WorksWithoutABannerObject) {
 
 TEST_F(PauseMenuTest, WithoutAPanelGroupAPauseStopsNothing) {
     Load(0.2f, true, /*withPanel=*/false);
-    EXPECT_FALSE(log->Messages(LogLevel::Error).empty()) << "the creation step logs the missing group";
+    EXPECT_FALSE(log->Messages(LogLevel::Error).empty())
+        << "the creation step logs the missing group";
     log->Clear();
     pauseButton->Press();
     EXPECT_FALSE(log->Messages(LogLevel::Error).empty());

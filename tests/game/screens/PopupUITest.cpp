@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "ScreenFixture.h"
 #include "Resource/Scripts/System/PopupUI.h"
+#include "ScreenFixture.h"
 #include "engine/core/Log.h"
 #include "engine/render/Font.h"
 #include "engine/render/Texture.h"
@@ -109,7 +109,8 @@ TEST_F(PopupUITest, FadeInOnGameTimeClickableOnlyAtTheEnd) {
     EXPECT_TRUE(Closed(group));
     int fullAt = -1;
     ASSERT_GT(FramesUntil([&] {
-                  if (fullAt < 0 && group->alpha == 1.0f) fullAt = static_cast<int>(Time::frameCount);
+                  if (fullAt < 0 && group->alpha == 1.0f)
+                      fullAt = static_cast<int>(Time::frameCount);
                   return Open(group);
               }),
               0);

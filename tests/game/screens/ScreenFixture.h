@@ -13,16 +13,20 @@
 // Helpers shared by the screen tests: panels, buttons, and stepping until something holds.
 class ScreenFixture : public EngineFixture {
 protected:
-    static engine::CanvasGroup* MakePanel(const std::string& name, engine::Transform* parent = nullptr) {
+    static engine::CanvasGroup* MakePanel(const std::string& name,
+                                          engine::Transform* parent = nullptr) {
         return engine::GameObject::Create(name, parent)->AddComponent<engine::CanvasGroup>();
     }
-    static engine::Button* MakeButton(const std::string& name, engine::Transform* parent = nullptr) {
+    static engine::Button* MakeButton(const std::string& name,
+                                      engine::Transform* parent = nullptr) {
         engine::GameObject* go = engine::GameObject::Create(name, parent);
         go->AddComponent<engine::Image>();
         return go->AddComponent<engine::Button>();
     }
     static bool Open(const engine::CanvasGroup* g) { return g->interactable && g->blocksRaycasts; }
-    static bool Closed(const engine::CanvasGroup* g) { return !g->interactable && !g->blocksRaycasts; }
+    static bool Closed(const engine::CanvasGroup* g) {
+        return !g->interactable && !g->blocksRaycasts;
+    }
 
     // Frames stepped until done() holds (checked after each frame), or -1 after maxFrames.
     int FramesUntil(const std::function<bool()>& done, int maxFrames = 2000) {

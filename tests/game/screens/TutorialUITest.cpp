@@ -3,14 +3,14 @@
 #include <sstream>
 #include <vector>
 
-#include "ScreenFixture.h"
 #include "Resource/Scripts/UI/TutorialUI.h"
+#include "ScreenFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UISystem.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 
 using namespace engine;
 using game::TutorialUI;
@@ -209,7 +209,8 @@ TEST_F(TutorialUITest, WithoutTextOrButtonItOpensAndNeverClosesOnItsOwn) {
 
 TEST_F(TutorialUITest, WithoutAPanelGroupShowStopsNothing) {
     LoadFixture([this] { tutorial = GameObject::Create("Tutorial")->AddComponent<TutorialUI>(); });
-    EXPECT_FALSE(log->Messages(LogLevel::Error).empty()) << "the creation step logs the missing group";
+    EXPECT_FALSE(log->Messages(LogLevel::Error).empty())
+        << "the creation step logs the missing group";
     EXPECT_EQ(TutorialUI::Instance().Get(), tutorial);
     EXPECT_THROW(tutorial->Show(Counting()), MissingReferenceError);
     EXPECT_EQ(Time::timeScale, 1);

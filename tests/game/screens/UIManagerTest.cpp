@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "ScreenFixture.h"
 #include "Resource/Scripts/UI/UIManager.h"
+#include "ScreenFixture.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 
@@ -76,7 +76,9 @@ TEST_P(UIManagerTimingTest, CoversWaitsReleasesMemoryAndSwitchesAfterTheHeldLoad
 }
 
 INSTANTIATE_TEST_SUITE_P(Overlay, UIManagerTimingTest, ::testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "WithOverlay" : "WithoutOverlay"; });
+                         [](const auto& info) {
+                             return info.param ? "WithOverlay" : "WithoutOverlay";
+                         });
 
 TEST_F(UIManagerTest, ASecondPressWhileLoadingIsIgnored) {
     Load();

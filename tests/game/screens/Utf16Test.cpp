@@ -14,7 +14,9 @@ struct Case {
     std::string utf8;
     std::u16string utf16;
 };
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Utf16RoundTrip : public ::testing::TestWithParam<Case> {};
 
@@ -45,7 +47,9 @@ TEST(Utf16, AHalfTypedPairSurvivesAndJoinsItsPartner) {
 }
 
 TEST(Utf16, MalformedBytesBecomeReplacementCharacters) {
-    EXPECT_EQ(utf16::FromUtf8("a\xFF" "b"), u"a\uFFFDb");
+    EXPECT_EQ(utf16::FromUtf8("a\xFF"
+                              "b"),
+              u"a\uFFFDb");
     EXPECT_EQ(utf16::FromUtf8("\xE2\x80"), u"\uFFFD\uFFFD") << "a cut-off sequence";
 }
 

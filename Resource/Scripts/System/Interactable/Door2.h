@@ -17,7 +17,7 @@ class Door2 : public engine::Behaviour, public IInteractable {
 public:
     // "회전할 피벗 (문 힌지 위치의 빈 오브젝트)"; falls back to the own transform.
     engine::Ref<engine::Transform> doorPivot;
-    float openAngle = 90;     // degrees about the pivot's own Y axis; opens by -openAngle
+    float openAngle = 90;  // degrees about the pivot's own Y axis; opens by -openAngle
     float animDuration = 0.5f;
     const std::string labelClosed = "Open";
     const std::string labelOpened = "Close";

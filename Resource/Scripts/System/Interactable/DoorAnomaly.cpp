@@ -4,6 +4,8 @@
 
 namespace game {
 
-void DoorAnomaly::Interact() { GameManager::Instance()->PlayerJudgedAnomaly(); }
+void DoorAnomaly::Interact() {
+    GameManager::Instance()->PlayerJudgedAnomaly();
+}
 
 }  // namespace game

@@ -4,6 +4,8 @@
 
 namespace game {
 
-void DoorNormal::Interact() { GameManager::Instance()->PlayerJudgedNormal(); }
+void DoorNormal::Interact() {
+    GameManager::Instance()->PlayerJudgedNormal();
+}
 
 }  // namespace game

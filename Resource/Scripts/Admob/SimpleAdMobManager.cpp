@@ -5,6 +5,7 @@
 #include "engine/consent/ConsentInformation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineSystem.h"
+#include "engine/core/ErrorBoundary.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -132,9 +133,16 @@ void SimpleAdMobManager::OnInterstitialLoaded(std::shared_ptr<engine::Interstiti
 }
 
 void SimpleAdMobManager::ShowInterstitialWithCallback(std::function<void()> onComplete) {
+    // A second advertisement over the first would drop the first one's continuation, and a
+    // dropped continuation leaves the corridor stuck: wait with it instead.
+    if (interstitialShowing_) {
+        pendingCallbacks.push_back(std::move(onComplete));
+        return;
+    }
     if (IsInterstitialReady()) {
         Log::Info("전면 광고 표시");
-        pendingCallback = std::move(onComplete);
+        interstitialShowing_ = true;
+        pendingCallbacks.push_back(std::move(onComplete));
         interstitialAd->Show();
         return;
     }
@@ -149,20 +157,23 @@ bool SimpleAdMobManager::IsInterstitialReady() const {
 
 void SimpleAdMobManager::OnInterstitialClosed() {
     Log::Info("전면 광고 닫힘");
-    RunPendingCallback();
+    RunPendingCallbacks();
     LoadInterstitialAd();
 }
 
 void SimpleAdMobManager::OnInterstitialFailed(engine::AdError error) {
     Log::Error(engine::Format("전면 광고 표시 실패: {0}", error.ToString()));
-    RunPendingCallback();
+    RunPendingCallbacks();
     LoadInterstitialAd();
 }
 
-void SimpleAdMobManager::RunPendingCallback() {
-    std::function<void()> callback = std::move(pendingCallback);
-    pendingCallback = nullptr;
-    if (callback) callback();
+void SimpleAdMobManager::RunPendingCallbacks() {
+    interstitialShowing_ = false;
+    std::vector<std::function<void()>> callbacks;
+    callbacks.swap(pendingCallbacks);
+    // Each in its own boundary, so one that fails cannot keep the others from running.
+    for (auto& callback : callbacks)
+        if (callback) engine::RunGuarded(this, "interstitial continuation", callback);
 }
 
 }  // namespace game

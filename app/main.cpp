@@ -72,6 +72,9 @@ int main(int argc, char** argv) {
         // Shown advertisements and forms wait for their close button in the window.
         engine::AdService::settings.drawPanels = true;
         engine::ConsentInformation::settings.drawPanels = true;
+        // Headless runs keep the stand-ins on the frame clock, so they repeat exactly.
+        engine::AdService::settings.clock = engine::ReportClock::RealTime;
+        engine::ConsentInformation::settings.clock = engine::ReportClock::RealTime;
         engine::WindowedDriver window;
         if (!window.Open()) return 1;
         window.LoadScene(scene);

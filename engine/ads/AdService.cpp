@@ -11,7 +11,7 @@ AdServiceSystem& AdServiceSystem::Get() {
 }
 
 void AdServiceSystem::Report(std::function<void()> report) {
-    worker.Deliver(AdService::settings.latency,
+    worker.Deliver(AdService::settings.clock, AdService::settings.latency,
                    [onMainLoop = reportsOnMainLoop, report = std::move(report)] {
                        if (onMainLoop->load())
                            MainThread::Post(report);

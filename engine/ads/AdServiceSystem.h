@@ -13,6 +13,7 @@
 #include "engine/ads/ReportWorker.h"
 #include "engine/ads/ServiceScreens.h"
 #include "engine/core/EngineSystem.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 
@@ -28,6 +29,9 @@ public:
                                       const AdRequest& request);
     ServiceScreens::Options screenOptions() const;
 
+    // The stand-in's reports are outside input too: the frame's due ones land in the main-loop
+    // queue before it runs.
+    void ReadInput() override { worker.RunDueOnFrame(Time::realtimeSinceStartupAsDouble); }
     void Present() override { screens.Tick(); }
 
     std::vector<AdService::LoadRecord> loads;

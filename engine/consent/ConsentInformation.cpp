@@ -42,7 +42,8 @@ ConsentSystem& ConsentSystem::Get() {
 }
 
 void ConsentSystem::Report(std::function<void()> report) {
-    worker.Deliver(ConsentInformation::settings.latency, std::move(report));
+    worker.Deliver(ConsentInformation::settings.clock, ConsentInformation::settings.latency,
+                   std::move(report));
 }
 
 std::optional<ConsentError> ConsentSystem::FormFailure() const {

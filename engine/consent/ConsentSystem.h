@@ -11,6 +11,7 @@
 #include "engine/consent/ConsentStatus.h"
 #include "engine/consent/ConsentStore.h"
 #include "engine/core/EngineSystem.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 
@@ -27,6 +28,9 @@ public:
     std::optional<ConsentError> FormFailure() const;
     void SetStatus(ConsentStatus next);
 
+    // The stand-in's reports are outside input too: the frame's due ones land in the main-loop
+    // queue before it runs.
+    void ReadInput() override { worker.RunDueOnFrame(Time::realtimeSinceStartupAsDouble); }
     void Present() override { screens.Tick(); }
 
     ConsentStore store;

@@ -1,8 +1,12 @@
 #include "engine/consent/ConsentStore.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
-#include <sstream>
+#include <string>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -38,8 +42,13 @@ std::optional<ConsentStatus> ConsentStore::Read() const {
     if (std::filesystem::file_size(path_, ec) > kMaxFileSize || ec) return std::nullopt;
     std::ifstream in(path_, std::ios::binary);
     std::string header, entry, rest;
-    if (!std::getline(in, header) || header != kHeader || !std::getline(in, entry))
-        return std::nullopt;
+    // A file that went through an editor or a copy from elsewhere may end its lines with CRLF.
+    const auto line = [&in](std::string& out) {
+        if (!std::getline(in, out)) return false;
+        if (!out.empty() && out.back() == '\r') out.pop_back();
+        return true;
+    };
+    if (!line(header) || header != kHeader || !line(entry)) return std::nullopt;
     if (std::getline(in, rest) || !rest.empty()) return std::nullopt;  // nothing may follow
     constexpr std::string_view key = "status=";
     if (entry.rfind(key, 0) != 0) return std::nullopt;
@@ -62,15 +71,24 @@ bool ConsentStore::Save(ConsentStatus status) const {
     if (path_.empty()) return false;
     std::error_code ec;
     std::filesystem::create_directories(path_.parent_path(), ec);
-    std::filesystem::path aside = path_;
-    aside += ".tmp";
-    {
-        std::ofstream out(aside, std::ios::binary | std::ios::trunc);
-        out << kHeader << '\n' << "status=" << ConsentStatusName(status) << '\n';
-        if (!out.flush()) {
-            Log::Error("Consent: could not write " + aside.string() + ".");
-            return false;
-        }
+    // A side file of a fresh, unique name (mkstemp creates it exclusively), so nothing planted
+    // at a fixed name - a link to another file, say - is followed and overwritten.
+    std::string aside = path_.string() + ".XXXXXX";
+    const int fd = ::mkstemp(aside.data());
+    if (fd < 0) {
+        Log::Error("Consent: could not write beside " + path_.string() + ": " +
+                   std::strerror(errno));
+        return false;
+    }
+    const std::string text =
+        std::string(kHeader) + "\nstatus=" + std::string(ConsentStatusName(status)) + "\n";
+    bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    written = ::fsync(fd) == 0 && written;
+    written = ::close(fd) == 0 && written;
+    if (!written) {
+        Log::Error("Consent: could not write " + aside + ".");
+        ::unlink(aside.c_str());
+        return false;
     }
     std::filesystem::rename(aside, path_, ec);
     if (ec) {

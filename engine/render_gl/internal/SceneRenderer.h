@@ -5,11 +5,11 @@
 #include <memory>
 #include <vector>
 
-#include "engine/render/gl/GlProgram.h"
-#include "engine/render/gl/GlyphAtlas.h"
-#include "engine/render/gl/Mat4.h"
-#include "engine/render/gl/QuadBatch.h"
-#include "engine/render/gl/TextureCache.h"
+#include "engine/render_gl/internal/GlProgram.h"
+#include "engine/render_gl/internal/GlyphAtlas.h"
+#include "engine/render_gl/internal/Mat4.h"
+#include "engine/render_gl/internal/QuadBatch.h"
+#include "engine/render_gl/internal/TextureCache.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/gl/SceneRenderer.h"
+#include "engine/render_gl/internal/SceneRenderer.h"
 
 #include <epoxy/gl.h>
 
@@ -13,8 +13,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/TextMesh.h"
-#include "engine/render/gl/PrimitiveGeometry.h"
-#include "engine/render/gl/TextLayout.h"
+#include "engine/render_gl/internal/PrimitiveGeometry.h"
+#include "engine/render_gl/internal/TextLayout.h"
 
 namespace engine {
 

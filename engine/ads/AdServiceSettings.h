@@ -5,7 +5,7 @@
 #include "engine/ads/AdOutcome.h"
 #include "engine/ads/AdRevenue.h"
 #include "engine/ads/AdReward.h"
-#include "engine/ads/ReportClock.h"
+#include "engine/services/ReportClock.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include <chrono>
 #include <filesystem>
 
-#include "engine/ads/ReportClock.h"
 #include "engine/consent/ConsentOutcome.h"
+#include "engine/services/ReportClock.h"
 
 namespace engine {
 

@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "\xEF\xBB\xBF"
                       "1 press E",
                       "expected a time in seconds, found '\\uFEFF1'"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(InputScriptParserTest, AByteOrderMarkAtTheStartIsSkipped) {
     auto result = ParseInputScript("\xEF\xBB\xBF# saved with a signature\n0 press E\n", "bom.txt");

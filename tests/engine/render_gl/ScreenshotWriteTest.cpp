@@ -11,7 +11,7 @@
 
 #include "EngineFixture.h"
 #include "engine/app/OffscreenRenderer.h"
-#include "engine/render/gl/OffscreenTarget.h"
+#include "engine/render_gl/internal/OffscreenTarget.h"
 
 namespace {
 

@@ -40,8 +40,8 @@ namespace {
 
 constexpr uint32_t kRuns = 32;  // every advertising and consent mode twice
 constexpr int kFramesPerRun = 60 * 60;
-// Long enough for an advertisement, the report latencies and a transition.
-constexpr double kVerdictToRoundSeconds = 20;
+// Game time with no screen up from a verdict to the next round: three transitions.
+constexpr double kVerdictToRoundSeconds = 6;
 // Longer than a report's latency: the gate's continuation restarts game time a report later.
 constexpr int kQuietFramesBeforeTimeMustRun = 30;
 
@@ -54,8 +54,10 @@ bool ExpectedErrorLine(const std::string& message) {
 }
 
 bool ScreenUp() {
+    // A panel faded out under an active object (a resume that ran after a second pause) is
+    // not up.
     auto shown = [](const Ref<CanvasGroup>& group) {
-        return group && group->gameObject()->activeInHierarchy();
+        return group && group->gameObject()->activeInHierarchy() && group->alpha > 0;
     };
     if (auto tutorial = game::TutorialUI::Instance(); tutorial && shown(tutorial->canvasGroup))
         return true;
@@ -120,7 +122,10 @@ public:
 private:
     // A stretch of random input; returns its length in frames.
     int NewInput() {
-        const int frames = Pick(12, 90);
+        // While a verdict's advertisement is up, pause and resume come quickly: the gate is
+        // called again while the verdict's continuation waits, the case that once lost it.
+        const bool adUp = AdService::screensOpen() > 0 && waitingForRound_;
+        const int frames = adUp ? Pick(6, 20) : Pick(12, 90);
         const double length = frames / 60.0;
         InputScript script;
         static constexpr float kWalk[] = {-1, -1, -1, 0, 0, 1};
@@ -128,11 +133,17 @@ private:
         script.Hold("Horizontal", Chance(0.15) ? (Chance(0.5) ? 0.6f : -0.6f) : 0, 0);
         script.Hold("Mouse X", Chance(0.1) ? static_cast<float>(Pick(-20, 20)) / 10 : 0, 0);
         script.Hold("Mouse Y", Chance(0.1) ? static_cast<float>(Pick(-10, 10)) / 10 : 0, 0);
-        static constexpr KeyCode kKeys[] = {
-            KeyCode::E,      KeyCode::E, KeyCode::E, KeyCode::E, KeyCode::Return,
-            KeyCode::Return, KeyCode::P, KeyCode::M, KeyCode::R, KeyCode::Escape};
-        if (Chance(0.7)) script.Press(kKeys[Pick(0, 9)], length * Unit());
-        if (Chance(0.3)) {
+        // Mostly the prompt's key and confirm; now and then pause, and rarely a way out.
+        static constexpr KeyCode kKeys[] = {KeyCode::E, KeyCode::Return, KeyCode::P,
+                                            KeyCode::M, KeyCode::R,      KeyCode::Escape};
+        static constexpr double kWeights[] = {8, 5, 0.5, 0.1, 0.2, 0.5};
+        static constexpr double kWeightsOverAnAdvertisement[] = {1, 4, 4, 0, 0, 0};
+        const auto& weights = adUp ? kWeightsOverAnAdvertisement : kWeights;
+        if (adUp || Chance(0.7)) {
+            std::discrete_distribution<int> key(std::begin(weights), std::end(weights));
+            script.Press(kKeys[key(random_)], length * Unit());
+        }
+        if (!adUp && Chance(0.2)) {
             std::vector<Button*> buttons;
             for (Button* b : FindObjectsOfType<Button>())
                 if (b->gameObject()->activeInHierarchy()) buttons.push_back(b);
@@ -167,14 +178,16 @@ private:
                 waitingForRound_ = false;
         }
         if (SceneManager::GetActiveScene().name != "GameScene") waitingForRound_ = false;
-        if (waitingForRound_ && (sinceVerdict_ += Time::deltaTime) > kVerdictToRoundSeconds)
+        const bool screenUp = ScreenUp();
+        if (waitingForRound_ && !screenUp &&
+            (sinceVerdict_ += Time::deltaTime) > kVerdictToRoundSeconds)
             return "stuck: no round started within " + std::to_string(int(kVerdictToRoundSeconds)) +
-                   " s of game time after the verdict";
+                   " s of play after the verdict";
         if (auto gm = game::GameManager::Instance()) {
             const int floor = gm->GetCurrentFloor();
             if (floor < -1 || floor > gm->maxFloor) return "floor " + std::to_string(floor);
         }
-        quietFrames_ = ScreenUp() ? 0 : quietFrames_ + 1;
+        quietFrames_ = screenUp ? 0 : quietFrames_ + 1;
         if (quietFrames_ >= kQuietFramesBeforeTimeMustRun && Time::timeScale != 1)
             return "time scale " + std::to_string(Time::timeScale) + " with no screen up";
         return {};

@@ -108,7 +108,7 @@ std::optional<float> Number(std::string_view token) {
 
 std::string Join(const std::vector<std::string_view>& tokens, size_t from, size_t to) {
     std::string out;
-    for (size_t i = from; i < to; ++i) out += (i > from ? " " : "") + Quoted(tokens[i]);
+    for (size_t i = from; i < to; ++i) out += (i > from ? " " : "") + std::string(tokens[i]);
     return out;
 }
 
@@ -144,7 +144,7 @@ std::string ParseLine(const std::vector<std::string_view>& t, double previousTim
         if (t.size() < 4) return "hold needs an axis and a value";
         std::string axis = Join(t, 2, t.size() - 1);
         if (InputFrame::AxisIndex(axis) < 0)
-            return "unknown axis '" + Join(t, 2, t.size() - 1) + "' (axes: " + KnownAxes() + ")";
+            return "unknown axis '" + Quoted(axis) + "' (axes: " + KnownAxes() + ")";
         float value = 0;
         const NumberError valueError = Number(t.back(), value);
         if (valueError == NumberError::Malformed)
@@ -167,10 +167,11 @@ std::string ParseLine(const std::vector<std::string_view>& t, double previousTim
         if (t.size() != 4) return "click needs x and y in pixels";
         auto x = Number(t[2]);
         auto y = Number(t[3]);
-        if (!x || !y) return "expected pixel numbers for click, found '" + Join(t, 2, 4) + "'";
+        if (!x || !y)
+            return "expected pixel numbers for click, found '" + Quoted(Join(t, 2, 4)) + "'";
         if (*x < 0 || *y < 0 || *x >= Screen::width || *y >= Screen::height)
-            return "click at " + Join(t, 2, 4) + " is off the " + std::to_string(Screen::width) +
-                   "x" + std::to_string(Screen::height) + " screen";
+            return "click at " + Quoted(Join(t, 2, 4)) + " is off the " +
+                   std::to_string(Screen::width) + "x" + std::to_string(Screen::height) + " screen";
         script.Click({*x, *y}, time);
         return {};
     }

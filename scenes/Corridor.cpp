@@ -90,8 +90,10 @@ Built BuildCorridor() {
         const std::string n = std::to_string(section);
         kit::Box("Floor" + n, {0, -0.05f, z}, {kWidth, 0.1f, len},
                  Textured(floorTiles, Color(0.8f, 0.78f, 0.74f), len / 2));
-        kit::Box("Ceiling" + n, {0, kHeight + 0.05f, z}, {kWidth, 0.1f, len},
-                 Textured(ceilingPanels, Color(0.7f, 0.7f, 0.68f), len / 2));
+        built.ceilings.push_back(
+            kit::Box("Ceiling" + n, {0, kHeight + 0.05f, z}, {kWidth, 0.1f, len},
+                     Textured(ceilingPanels, Color(0.7f, 0.7f, 0.68f), len / 2))
+                ->transform());
         for (int side : {-1, 1}) {
             std::string wall = side < 0 ? "WallLeft" : "WallRight";
             kit::Box(wall + n, {side * (kWidth / 2 + 0.05f), kHeight / 2, z}, {0.1f, kHeight, len},
@@ -110,17 +112,19 @@ Built BuildCorridor() {
     for (float z = kStartZ + 2.5f; z < kEndZ; z += 5.0f, ++index) {
         kit::Box("LightPanel" + std::to_string(index), {0, kHeight - 0.02f, z}, {0.9f, 0.04f, 0.5f},
                  Plain(Color(1, 1, 0.95f), Color(1.0f, 0.95f, 0.8f)), nullptr, false);
-        kit::PointLight("CeilingLight" + std::to_string(index), {0, kHeight - 0.3f, z},
-                        Color(1.0f, 0.88f, 0.7f), 1.0f, 6.5f);
+        built.ceilingLights.push_back(kit::PointLight("CeilingLight" + std::to_string(index),
+                                                      {0, kHeight - 0.3f, z},
+                                                      Color(1.0f, 0.88f, 0.7f), 1.0f, 6.5f));
     }
 
     // Posters between the doors.
     int poster = 0;
     for (float z = 1.5f; z < kEndZ - 2; z += 6.0f, ++poster) {
         bool left = poster % 2 == 0;
-        kit::Box("Poster" + std::to_string(poster),
-                 {left ? -kWidth / 2 + 0.005f : kWidth / 2 - 0.005f, 1.6f, z}, {0.01f, 0.75f, 0.5f},
-                 Textured(textures::Poster(poster), Color::white(), 1), nullptr, false);
+        built.posters.push_back(kit::Box(
+            "Poster" + std::to_string(poster),
+            {left ? -kWidth / 2 + 0.005f : kWidth / 2 - 0.005f, 1.6f, z}, {0.01f, 0.75f, 0.5f},
+            Textured(textures::Poster(poster), Color::white(), 1), nullptr, false));
     }
 
     SideDoor("SideDoorA", 4.5f, true);

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Vector3.h"
+#include "engine/render/Light.h"
 #include "engine/render/TextMesh.h"
 
 // The corridor of "GameScene": its measures, shared with the tests that walk it.
@@ -15,6 +19,9 @@ inline constexpr engine::Vector3 kSpawn{0, 1.0f, -2.5f};
 
 struct Built {
     engine::TextMesh* floorSign = nullptr;
+    std::vector<engine::Transform*> ceilings;   // one per five-metre section, from the return door
+    std::vector<engine::Light*> ceilingLights;  // from the return door to the end door
+    std::vector<engine::GameObject*> posters;
 };
 
 // Walls, floor, ceiling, lights, posters, side doors, the two judgement doors and the floor sign.

@@ -14,6 +14,7 @@
 #include "scenes/Corridor.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
+#include "scenes/SubtleAnomalies.h"
 
 namespace scenes {
 
@@ -183,6 +184,7 @@ void BuildGameScene() {
     gm->floorNumberText = corridor.floorSign;
     gm->player = player.body;
     gm->playerSpawn = spawn->transform();
+    BuildSubtleAnomalies(gm, corridor, player.body);
 
     Canvas* hud = k::ScreenCanvas("HudCanvas", 0);
     BuildHud(hud, gm);

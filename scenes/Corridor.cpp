@@ -110,8 +110,9 @@ Built BuildCorridor() {
     // Ceiling lights every five metres: a glowing panel and a warm point light under it.
     int index = 0;
     for (float z = kStartZ + 2.5f; z < kEndZ; z += 5.0f, ++index) {
-        kit::Box("LightPanel" + std::to_string(index), {0, kHeight - 0.02f, z}, {0.9f, 0.04f, 0.5f},
-                 Plain(Color(1, 1, 0.95f), Color(1.0f, 0.95f, 0.8f)), nullptr, false);
+        built.lightPanels.push_back(kit::Box(
+            "LightPanel" + std::to_string(index), {0, kHeight - 0.02f, z}, {0.9f, 0.04f, 0.5f},
+            Plain(Color(1, 1, 0.95f), Color(1.0f, 0.95f, 0.8f)), nullptr, false));
         built.ceilingLights.push_back(kit::PointLight("CeilingLight" + std::to_string(index),
                                                       {0, kHeight - 0.3f, z},
                                                       Color(1.0f, 0.88f, 0.7f), 1.0f, 6.5f));

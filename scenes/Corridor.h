@@ -21,6 +21,7 @@ struct Built {
     engine::TextMesh* floorSign = nullptr;
     std::vector<engine::Transform*> ceilings;   // one per five-metre section, from the return door
     std::vector<engine::Light*> ceilingLights;  // from the return door to the end door
+    std::vector<engine::GameObject*> lightPanels;  // the glowing panel over each ceiling light
     std::vector<engine::GameObject*> posters;
 };
 

@@ -214,9 +214,9 @@ GameObject* Picture(const std::string& name, float z, float height, float width,
 // A plate on the right wall with a line of text, readable from the corridor.
 TextMesh* WallSign(const std::string& name, float z, const std::string& text, Color ink) {
     constexpr float kWall = corridor::kWidth / 2;
-    kit::Box(name + "Plate", {kWall - 0.015f, 1.75f, z}, {0.02f, 0.3f, 0.9f},
+    kit::Box(name + "Plate", {kWall - 0.015f, 1.75f, z}, {0.02f, 0.36f, 1.3f},
              Matte(Color(0.85f, 0.83f, 0.78f)), nullptr, false);
-    TextMesh* sign = kit::WorldText(name, {kWall - 0.03f, 1.75f, z}, text, 72, 0.0035f, ink);
+    TextMesh* sign = kit::WorldText(name, {kWall - 0.03f, 1.75f, z}, text, 72, 0.0032f, ink);
     sign->transform()->SetRotation(Quaternion::Euler(0, 90, 0));  // read from the corridor side
     return sign;
 }
@@ -267,8 +267,8 @@ void BuildSubtleAnomalies(game::GameManager* gm, const corridor::Built& corridor
     // Left wall, z 6 to 12: two pictures that change places, a chair that appears, a bucket that
     // goes, and the place where something stands behind the player once he has passed.
     auto* swap = Anomaly<game::SubtleAnomaly_Swap>("Anomaly_PictureSwap", gm);
-    swap->targetObject = Picture("PictureLandscape", 6.6f, 0.46f, 0.7f, LandscapePicture());
-    swap->replacementObject = Picture("PicturePortrait", 8.0f, 0.62f, 0.44f, PortraitPicture());
+    swap->targetObject = Picture("PictureLandscape", 6.5f, 0.6f, 0.9f, LandscapePicture());
+    swap->replacementObject = Picture("PicturePortrait", 8.1f, 0.78f, 0.52f, PortraitPicture());
 
     auto* appear = Anomaly<game::SubtleAnomaly_Appear>("Anomaly_Chair", gm);
     appear->targetObject = Chair({-1.05f, 0, 9.6f});
@@ -305,11 +305,27 @@ void BuildSubtleAnomalies(game::GameManager* gm, const corridor::Built& corridor
     npc->npcObject->SetActive(false);
     TriggerAcross("Trigger_DoorwayFigure", 2.5f, npc);
 
-    // The ceiling section over z 10 to 15 comes down once the player has entered the corridor.
+    // The ceiling section over z 10 to 15 comes down, with its lamp, once the player has
+    // entered the corridor.
     if (Transform* ceiling = NearestTo(corridor.ceilings, 12.5f)) {
         auto* lower = Anomaly<game::SubtleAnomaly_CeilingLower>("Anomaly_CeilingLower", gm,
                                                                 AnomalyTriggerType::OnTrigger);
         lower->ceiling = ceiling;
+        if (Light* lamp = NearestTo(corridor.ceilingLights, 12.5f))
+            lamp->transform()->SetParent(ceiling);
+        if (GameObject* panel = NearestTo(corridor.lightPanels, 12.5f))
+            panel->transform()->SetParent(ceiling);
+        // Bulkheads on the section's ends, out of sight above the ceilings until it comes down
+        // and they close the gap to its neighbours.
+        const Vector3 centre = ceiling->position(), size = ceiling->lossyScale();
+        for (float end : {-0.5f, 0.5f}) {
+            GameObject* bulkhead = kit::Box(
+                "CeilingBulkhead",
+                {0, centre.y + size.y / 2 + lower->lowerAmount / 2, centre.z + end * size.z},
+                {size.x, lower->lowerAmount, 0.02f}, Matte(Color(0.55f, 0.55f, 0.53f)), nullptr,
+                false);
+            bulkhead->transform()->SetParent(ceiling);
+        }
         TriggerAcross("Trigger_CeilingLower", 6.0f, lower);
     }
 

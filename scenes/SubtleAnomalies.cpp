@@ -208,6 +208,7 @@ GameObject* Picture(const std::string& name, float z, float height, float width,
     canvas->transform()->SetLocalScale({0.5f, height / (height + 0.08f), width / (width + 0.08f)});
     auto* mesh = canvas->AddComponent<MeshRenderer>();
     mesh->material = Matte(Color::white(), std::move(picture));
+    mesh->material.textureSize = {width, height};  // one picture across the face, upright
     return frame;
 }
 
@@ -289,8 +290,10 @@ void BuildSubtleAnomalies(game::GameManager* gm, const corridor::Built& corridor
     if (GameObject* poster = NearestTo(corridor.posters, 7.5f)) {
         auto* replace = Anomaly<game::SubtleAnomaly_Replace>("Anomaly_PosterReplace", gm);
         Transform* original = poster->transform();
+        Material eyePicture = Matte(Color::white(), EyePoster());
+        eyePicture.textureSize = {original->localScale().z, original->localScale().y};
         GameObject* eye = kit::Box("PosterEye", original->position(), original->localScale(),
-                                   Matte(Color::white(), EyePoster()), nullptr, false);
+                                   eyePicture, nullptr, false);
         eye->transform()->SetRotation(original->rotation());
         eye->SetActive(false);
         replace->targetObject = poster;

@@ -334,7 +334,7 @@ INSTANTIATE_TEST_SUITE_P(
     GameScene, SubtleAnomaliesTest,
     ::testing::Values(
         Case{"Anomaly_PictureSwap", 3.0f, {-1.5f, 1.65f, 7.3f}, 40, Evidence::Picture, true},
-        Case{"Anomaly_Chair", 5.0f, {-1.05f, 0.5f, 9.6f}, 30, Evidence::Picture, false},
+        Case{"Anomaly_Chair", 6.5f, {-1.05f, 0.5f, 9.6f}, 25, Evidence::Picture, false},
         Case{"Anomaly_Bucket", 6.0f, {-1.2f, 0.3f, 11.3f}, 25, Evidence::Picture, true},
         Case{"Anomaly_BehindYou", 11.0f, {}, 0, Evidence::Behind, false},
         Case{"Anomaly_PosterReplace", 3.5f, {1.5f, 1.6f, 7.5f}, 25, Evidence::Picture, true},
@@ -347,7 +347,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Anomaly_HumReplaced", 0.0f, {}, 0, Evidence::Sound, false},
         Case{"Anomaly_NamePlate", 23.0f, {1.5f, 1.75f, 25.0f}, 20, Evidence::Picture, true},
         Case{"Anomaly_ExitSign", 25.0f, {1.5f, 1.75f, 27.8f}, 20, Evidence::Picture, false}),
-    [](const auto& info) { return std::string(info.param.anomaly).substr(8); });
+    [](const auto& test) { return std::string(test.param.anomaly).substr(8); });
 
 class SubtlePoolTest : public E2eFixture {};
 

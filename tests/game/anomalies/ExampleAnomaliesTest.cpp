@@ -65,7 +65,7 @@ TEST_P(SignTextTest, ArmedOnlyDeactivationWritesTheNormalText) {
 INSTANTIATE_TEST_SUITE_P(Anomalies, SignTextTest,
                          ::testing::Values(SignCase{"TextOnly", false},
                                            SignCase{"TextAndColour", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 class FlickerLightTest : public EngineFixture {
 protected:

@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ShowHideCase{"ReplaceWithOnlyTheReplacement", true, false, false, true},
                       ShowHideCase{"ReplaceWithOnlyTheTarget", true, false, true, false},
                       ShowHideCase{"NpcAppear", false, false, true, false}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 class SwapTest : public EngineFixture {
 protected:

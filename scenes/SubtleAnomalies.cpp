@@ -348,6 +348,11 @@ void BuildSubtleAnomalies(game::GameManager* gm, const corridor::Built& corridor
 
     auto* waver = Anomaly<game::SubtleAnomaly_LightFlicker>("Anomaly_LightWaver", gm);
     waver->lights = LightsBetween(corridor, 0, 10);
+    if (!waver->lights.empty()) {
+        // The defaults as shares of the lamps' own brightness.
+        waver->minIntensity *= waver->lights.front()->intensity;
+        waver->maxIntensity *= waver->lights.front()->intensity;
+    }
 
     auto* flicker = Anomaly<game::FlickerLightAnomaly>("Anomaly_LightsFlicker", gm);
     flicker->lights = LightsBetween(corridor, 10, 20);

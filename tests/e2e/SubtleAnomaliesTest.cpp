@@ -73,7 +73,6 @@ struct Case {
     Vector3 lookAt;       // centre of the region that changes, in the world
     int regionHalf;       // half the region's side, in pixels
     Evidence evidence;
-    bool judgeAtReturnDoor;  // else at the end door, which is the wrong one
 };
 
 void PrintTo(const Case& c, std::ostream* os) {
@@ -278,7 +277,7 @@ protected:
     NormalState normal;
 };
 
-TEST_P(SubtleAnomaliesTest, DrawnOnFloorZeroSeenJudgedAndGoneAfterTheTransition) {
+TEST_P(SubtleAnomaliesTest, DrawnSeenJudgedBothWaysAndGoneAfterTheTransition) {
     const Case& c = GetParam();
     gm->subtlePool = {anomaly};
     ConfirmTutorialAndLeaveB1();
@@ -298,15 +297,23 @@ TEST_P(SubtleAnomaliesTest, DrawnOnFloorZeroSeenJudgedAndGoneAfterTheTransition)
         ExpectBehindHimAndGoneWhenHeTurns();
     }
 
-    // The verdict, and a plain floor next: nothing more to draw.
-    UseDoor(c.judgeAtReturnDoor);
-    if (c.judgeAtReturnDoor)
-        ASSERT_TRUE(Play([&] { return log->Contains("✅ 정답! → 1층"); }, 60 * 12));
-    else
-        ASSERT_TRUE(Play([&] { return log->Contains("❌ 오답 (누적 1회)"); }, 60 * 12));
+    // Right at the return door. The generator is seeded again once the anomaly is reset, so the
+    // next floor rolls an anomaly too and the one-entry pool draws the same one.
+    UseDoor(true);
+    ASSERT_TRUE(Play([&] { return log->Contains("✅ 정답! → 1층"); }, 60 * 12));
+    ASSERT_TRUE(Play([&] { return !gm->currentAnomaly.TryGet(); }, 60 * 3)) << "the reset";
+    Random::InitState(kSeed);
+    RunToNextRound();
+    ASSERT_EQ(gm->currentAnomaly.TryGet(), anomaly) << "drawn again on floor 1";
+
+    // Wrong at the end door, and a plain floor next: nothing more to draw.
+    UseDoor(false);
+    ASSERT_TRUE(Play([&] { return log->Contains("❌ 오답 (누적 1회)"); }, 60 * 12));
+    EXPECT_TRUE(anomaly->isActive) << "walking the corridor set it off, trigger or not";
     gm->subtlePool.clear();
     gm->subtleQueue.clear();
     RunToNextRound();
+    EXPECT_EQ(gm->GetCurrentFloor(), 0);
     EXPECT_FALSE(gm->currentAnomaly.TryGet());
     for (auto* a : FindObjectsOfType<game::AnomalyBase>())
         EXPECT_FALSE(a->isActive || a->isArmed) << a->ToString();
@@ -333,20 +340,20 @@ TEST_P(SubtleAnomaliesTest, DrawnOnFloorZeroSeenJudgedAndGoneAfterTheTransition)
 INSTANTIATE_TEST_SUITE_P(
     GameScene, SubtleAnomaliesTest,
     ::testing::Values(
-        Case{"Anomaly_PictureSwap", 3.0f, {-1.5f, 1.65f, 7.3f}, 40, Evidence::Picture, true},
-        Case{"Anomaly_Chair", 6.5f, {-1.05f, 0.5f, 9.6f}, 25, Evidence::Picture, false},
-        Case{"Anomaly_Bucket", 6.0f, {-1.2f, 0.3f, 11.3f}, 25, Evidence::Picture, true},
-        Case{"Anomaly_BehindYou", 11.0f, {}, 0, Evidence::Behind, false},
-        Case{"Anomaly_PosterReplace", 3.5f, {1.5f, 1.6f, 7.5f}, 25, Evidence::Picture, true},
-        Case{"Anomaly_DoorwayFigure", 2.8f, {-1.18f, 1.2f, 4.5f}, 40, Evidence::Picture, false},
-        Case{"Anomaly_CeilingLower", 7.0f, {0, 2.5f, 12.5f}, 40, Evidence::Picture, true},
-        Case{"Anomaly_Fog", 0.0f, {0, 1.5f, 20.0f}, 60, Evidence::Picture, false},
-        Case{"Anomaly_Footsteps", 10.0f, {}, 0, Evidence::Sound, true},
-        Case{"Anomaly_LightWaver", 0.0f, {0, 0.5f, 5.0f}, 60, Evidence::Picture, false},
-        Case{"Anomaly_LightsFlicker", 0.0f, {0, 1.0f, 15.0f}, 40, Evidence::Picture, true},
-        Case{"Anomaly_HumReplaced", 0.0f, {}, 0, Evidence::Sound, false},
-        Case{"Anomaly_NamePlate", 23.0f, {1.5f, 1.75f, 25.0f}, 20, Evidence::Picture, true},
-        Case{"Anomaly_ExitSign", 25.0f, {1.5f, 1.75f, 27.8f}, 20, Evidence::Picture, false}),
+        Case{"Anomaly_PictureSwap", 3.0f, {-1.5f, 1.65f, 7.3f}, 40, Evidence::Picture},
+        Case{"Anomaly_Chair", 6.5f, {-1.05f, 0.5f, 9.6f}, 25, Evidence::Picture},
+        Case{"Anomaly_Bucket", 6.0f, {-1.2f, 0.3f, 11.3f}, 25, Evidence::Picture},
+        Case{"Anomaly_BehindYou", 11.0f, {}, 0, Evidence::Behind},
+        Case{"Anomaly_PosterReplace", 3.5f, {1.5f, 1.6f, 7.5f}, 25, Evidence::Picture},
+        Case{"Anomaly_DoorwayFigure", 2.8f, {-1.18f, 1.2f, 4.5f}, 40, Evidence::Picture},
+        Case{"Anomaly_CeilingLower", 7.0f, {0, 2.5f, 12.5f}, 40, Evidence::Picture},
+        Case{"Anomaly_Fog", 0.0f, {0, 1.5f, 20.0f}, 60, Evidence::Picture},
+        Case{"Anomaly_Footsteps", 10.0f, {}, 0, Evidence::Sound},
+        Case{"Anomaly_LightWaver", 0.0f, {0, 0.5f, 5.0f}, 60, Evidence::Picture},
+        Case{"Anomaly_LightsFlicker", 0.0f, {0, 1.0f, 15.0f}, 40, Evidence::Picture},
+        Case{"Anomaly_HumReplaced", 0.0f, {}, 0, Evidence::Sound},
+        Case{"Anomaly_NamePlate", 23.0f, {1.5f, 1.75f, 25.0f}, 20, Evidence::Picture},
+        Case{"Anomaly_ExitSign", 25.0f, {1.5f, 1.75f, 27.8f}, 20, Evidence::Picture}),
     [](const auto& test) { return std::string(test.param.anomaly).substr(8); });
 
 class SubtlePoolTest : public E2eFixture {};

@@ -9,6 +9,7 @@
 #include "Resource/Scripts/Subtle/anomaly/SubtleAnomaly_Footsteps.h"
 #include "Resource/Scripts/Subtle/anomaly/SubtleAnomaly_LightFlicker.h"
 #include "engine/audio/AudioSynth.h"
+#include "engine/core/ErrorBoundary.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/RenderSettings.h"
@@ -292,6 +293,16 @@ TEST_F(LightFlickerTest, NothingChangesUntilTheNextFrameAndNothingWhileTimeStand
     Step(30);
     EXPECT_FLOAT_EQ(lights[0]->intensity, frozen);
     Time::timeScale = 1;
+}
+
+TEST_F(LightFlickerTest, LightAddedAfterTheStartStepEndsTheRestoreWithTheEngineLog) {
+    waver->lights.push_back(lights[0]);
+    waver->Activate();
+    Step(10);
+    RunGuarded(waver, "Deactivate", [this] { waver->Deactivate(); });
+    EXPECT_EQ(log->Messages(LogLevel::Error).size(), 1u);
+    EXPECT_FLOAT_EQ(lights[2]->intensity, 0.9f) << "the recorded entries are back";
+    EXPECT_FALSE(waver->active);
 }
 
 TEST_F(LightFlickerTest, DestroyedEntriesAreSkipped) {

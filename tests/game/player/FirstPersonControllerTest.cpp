@@ -45,8 +45,7 @@ protected:
 };
 
 TEST_F(FirstPersonControllerTest, CreationLocksCursorTagsPlayerAndFindsMainCamera) {
-    Cursor::lockState = CursorLockMode::None;
-    Cursor::visible = true;
+    ASSERT_EQ(Cursor::lockState, CursorLockMode::None) << "a new engine frees the pointer";
     Load(InputScript().Press(KeyCode::Escape, 0.5));
     EXPECT_EQ(body->tag(), "Player");
     EXPECT_EQ(Cursor::lockState, CursorLockMode::Locked);

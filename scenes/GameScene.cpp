@@ -1,6 +1,5 @@
 #include <string>
 
-#include "Resource/Scripts/Admob/SimpleAdMobManager.h"
 #include "Resource/Scripts/Player/FirstPersonController.h"
 #include "Resource/Scripts/System/GameManager.h"
 #include "Resource/Scripts/System/InteractionManager.h"
@@ -166,11 +165,6 @@ Image* BuildFade() {
 }
 
 }  // namespace
-
-void BuildAdService() {
-    auto* ads = GameObject::Create("AdService")->AddComponent<game::SimpleAdMobManager>();
-    ads->useTestAds = true;
-}
 
 void BuildGameScene() {
     corridor::Built corridor = corridor::BuildCorridor();

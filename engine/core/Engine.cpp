@@ -97,7 +97,7 @@ void Engine::EndOfFrame() {
 
 bool Engine::LoadSceneNow(std::string_view name) {
     if (!SceneManager::Find(name)) {
-        Log::Error("Scene '" + std::string(name) + "' is not registered.");
+        SceneManager::LogUnknownScene(name);
         return false;
     }
     SwitchScene(std::string(name));

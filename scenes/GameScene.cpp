@@ -11,6 +11,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
 #include "scenes/Corridor.h"
+#include "scenes/PlayerRig.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
 
@@ -29,21 +30,12 @@ struct Player {
 };
 
 Player BuildPlayer() {
-    GameObject* body = GameObject::Create("Player");
-    body->transform()->SetPosition(corridor::kSpawn);
-    auto* cc = body->AddComponent<CharacterController>();
-    cc->height = 1.8f;
-    cc->radius = 0.3f;
-    GameObject* camera = GameObject::Create("MainCamera", body->transform());
-    camera->SetTag("MainCamera");
-    camera->transform()->SetLocalPosition({0, 0.65f, 0});
-    auto* cam = camera->AddComponent<Camera>();
-    cam->fieldOfView = 65;
-    cam->backgroundColor = Color(0.02f, 0.02f, 0.02f);
-    camera->AddComponent<AudioListener>();
-    auto* controller = body->AddComponent<game::FirstPersonController>();
-    controller->cameraTransform = camera->transform();
-    return {body->transform()};
+    PlayerRig rig = PlayerRig::Build(corridor::kSpawn);
+    rig.camera->fieldOfView = 65;
+    rig.camera->backgroundColor = Color(0.02f, 0.02f, 0.02f);
+    rig.camera->gameObject()->AddComponent<AudioListener>();
+    rig.controller->cameraTransform = rig.camera->transform();
+    return {rig.body->transform()};
 }
 
 // The prompt: description above a button whose caption is the label; E presses it.

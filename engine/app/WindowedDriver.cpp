@@ -6,10 +6,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
-#include "engine/input/InputSystem.h"
+#include "engine/input/internal/InputSystem.h"
 #include "engine/input/sdl/SdlInputBackend.h"
-#include "engine/render/gl/GlRenderer.h"
-#include "engine/render/gl/RenderSystem.h"
+#include "engine/render_gl/GlRenderer.h"
+#include "engine/render_gl/RenderSystem.h"
 
 namespace engine {
 

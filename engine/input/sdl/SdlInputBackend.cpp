@@ -8,7 +8,7 @@
 #include "engine/core/Screen.h"
 #include "engine/input/Cursor.h"
 #include "engine/input/InputFrame.h"
-#include "engine/input/InputSystem.h"
+#include "engine/input/internal/InputSystem.h"
 
 namespace engine {
 

@@ -12,6 +12,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
 #include "scenes/Corridor.h"
+#include "scenes/Furniture.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
 
@@ -182,6 +183,7 @@ void BuildAdService() {
 
 void BuildGameScene() {
     corridor::Built corridor = corridor::BuildCorridor();
+    furniture::BuildFurniture();
     Player player = BuildPlayer();
 
     GameObject* spawn = GameObject::Create("PlayerSpawn");

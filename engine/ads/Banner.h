@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -12,7 +13,8 @@
 namespace engine {
 
 // A strip advertisement at a fixed place on the screen, visible from its creation until hidden.
-// Its reports arrive on the stand-in's worker thread (see AdService).
+// Its reports arrive on the stand-in's worker thread (see AdService). A windowed run draws it
+// once it has loaded (see BannerPanels).
 class Banner : public std::enable_shared_from_this<Banner> {
 public:
     SceneEvent<> onLoaded;
@@ -33,6 +35,8 @@ public:
     AdPosition position() const { return position_; }
     bool isVisible() const { return visible_; }
     bool isDestroyed() const { return destroyed_; }
+    // Its load succeeded (set on the worker, before onLoaded is reported).
+    bool isLoaded() const { return loaded_.load(); }
 
 private:
     Banner(std::string unitId, AdSize size, AdPosition position)
@@ -43,6 +47,7 @@ private:
     AdPosition position_;
     bool visible_ = true;
     bool destroyed_ = false;
+    std::atomic<bool> loaded_{false};
 };
 
 }  // namespace engine

@@ -17,6 +17,7 @@ void Banner::Load(const AdRequest& request) {
     AdServiceSystem& s = AdServiceSystem::Get();
     std::optional<AdError> error = s.RecordLoad(AdFormat::Banner, unitId_, request);
     s.Report([self = shared_from_this(), error] {
+        if (self->isDestroyed()) return;
         if (error) {
             self->onLoadFailed.Invoke(*error);
             return;

@@ -25,6 +25,7 @@ public:
     void Load(const AdRequest& request);
     void Show() { visible_ = true; }
     void Hide() { visible_ = false; }
+    // A destroyed banner reports nothing more.
     void Destroy() {
         destroyed_ = true;
         visible_ = false;
@@ -34,7 +35,7 @@ public:
     AdSize size() const { return size_; }
     AdPosition position() const { return position_; }
     bool isVisible() const { return visible_; }
-    bool isDestroyed() const { return destroyed_; }
+    bool isDestroyed() const { return destroyed_.load(); }
     // Its load succeeded (set on the worker, before onLoaded is reported).
     bool isLoaded() const { return loaded_.load(); }
 
@@ -46,7 +47,7 @@ private:
     AdSize size_;
     AdPosition position_;
     bool visible_ = true;
-    bool destroyed_ = false;
+    std::atomic<bool> destroyed_{false};
     std::atomic<bool> loaded_{false};
 };
 

@@ -1,4 +1,4 @@
-#include "engine/ads/BannerPanels.h"
+#include "engine/ads/internal/BannerPanels.h"
 
 #include <algorithm>
 

@@ -3,13 +3,12 @@
 #include "engine/ads/AdService.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/consent/ConsentInformation.h"
-#include "engine/core/Engine.h"
-#include "engine/core/EngineSystem.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/MissingReferenceError.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/core/SystemInfo.h"
 #include "engine/core/Time.h"
 
@@ -18,11 +17,6 @@ namespace game {
 using engine::Log;
 
 namespace {
-
-// Held by the engine, so a new engine (each test makes one) starts without a kept manager.
-struct KeptAdManager final : engine::EngineSystem {
-    engine::Ref<AdMobManager> instance;
-};
 
 // Reports may come from the services' worker threads; each is handled on the main loop, in
 // arrival order, and only while the manager still exists.
@@ -44,18 +38,15 @@ std::string_view StatusName() {
 }  // namespace
 
 engine::Ref<AdMobManager> AdMobManager::Instance() {
-    if (!engine::Engine::Exists()) return {};
-    auto* kept = engine::Engine::Current().FindSystem<KeptAdManager>();
-    return kept ? kept->instance : engine::Ref<AdMobManager>();
+    return engine::SingleInstance<AdMobManager>::Get();
 }
 
 void AdMobManager::Awake() {
-    auto& kept = engine::Engine::Current().GetOrAddSystem<KeptAdManager>();
-    if (kept.instance) {
+    if (engine::SingleInstance<AdMobManager>::Get()) {
         Destroy(gameObject());
         return;
     }
-    kept.instance = this;
+    engine::SingleInstance<AdMobManager>::Keep(this);
     DontDestroyOnLoad(gameObject());
     InitializeAdMob();
 }

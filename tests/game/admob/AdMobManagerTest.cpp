@@ -3,12 +3,16 @@
 // interstitial and rewarded advertisements with their reports.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "Resource/Scripts/Admob/AdMobManager.h"
 #include "admob/AdFixture.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/ErrorBoundary.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MissingReferenceError.h"
 #include "engine/core/SystemInfo.h"
 
 using namespace engine;
@@ -446,6 +450,40 @@ TEST_F(AdMobManagerTest, DestructionReleasesBothAdvertisements) {
     Step();
     EXPECT_TRUE(interstitial->isDestroyed());
     EXPECT_TRUE(rewarded->isDestroyed());
+}
+
+TEST(AdMobManagerEventTest, SubscribingFromOtherThreadsWhileRaisingLosesNoHandler) {
+    game::AdEvent event;
+    std::atomic<int> calls{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&] {
+            for (int i = 0; i < 50; ++i) {
+                auto token = event.Subscribe([&] { ++calls; });
+                if (i % 2) event.Unsubscribe(token);
+            }
+        });
+    for (int i = 0; i < 200; ++i) event.Raise();
+    for (auto& t : threads) t.join();
+    EXPECT_EQ(event.handlerCount(), 100u);
+    calls = 0;
+    event.Raise();
+    EXPECT_EQ(calls, 100);
+}
+
+TEST(AdMobManagerEventTest, HandlersRunInSubscriptionOrderAndAThrowingOneStopsNoOther) {
+    game::AdEvent event;
+    Lines ran;
+    event.Subscribe([&] { ran.push_back("first"); });
+    auto second = event.Subscribe([&] { ran.push_back("second"); });
+    event.Subscribe([] { throw MissingReferenceError("gone"); });
+    event.Subscribe([&] { ran.push_back("last"); });
+    event.Raise();
+    EXPECT_EQ(ran, (Lines{"first", "second", "last"}));
+    event.Unsubscribe(second);
+    ran.clear();
+    event.Raise();
+    EXPECT_EQ(ran, (Lines{"first", "last"}));
 }
 
 }  // namespace

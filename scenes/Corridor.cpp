@@ -34,7 +34,7 @@ Material Plain(Color color, Color emission = Color::black()) {
 
 // A door leaf that the prompt can find: its collider and Door2 on the same object, turning
 // about a hinge pivot at the wall.
-void SideDoor(const std::string& name, float z, bool leftWall) {
+game::Door2* SideDoor(const std::string& name, float z, bool leftWall) {
     float x = leftWall ? -kWidth / 2 : kWidth / 2;
     GameObject* door = GameObject::Create(name);
     door->SetLayer(kit::kInteractableLayer);
@@ -56,6 +56,7 @@ void SideDoor(const std::string& name, float z, bool leftWall) {
     // The dark doorway behind it.
     kit::Box(name + "Frame", {x + (leftWall ? -0.02f : 0.02f), 1.05f, z}, {0.02f, 2.2f, 1.1f},
              Plain(Color(0.05f, 0.05f, 0.05f)), nullptr, false);
+    return d2;
 }
 
 template <class Judgement>
@@ -110,8 +111,9 @@ Built BuildCorridor() {
     for (float z = kStartZ + 2.5f; z < kEndZ; z += 5.0f, ++index) {
         kit::Box("LightPanel" + std::to_string(index), {0, kHeight - 0.02f, z}, {0.9f, 0.04f, 0.5f},
                  Plain(Color(1, 1, 0.95f), Color(1.0f, 0.95f, 0.8f)), nullptr, false);
-        kit::PointLight("CeilingLight" + std::to_string(index), {0, kHeight - 0.3f, z},
-                        Color(1.0f, 0.88f, 0.7f), 1.0f, 6.5f);
+        built.ceilingLights.push_back(kit::PointLight("CeilingLight" + std::to_string(index),
+                                                      {0, kHeight - 0.3f, z},
+                                                      Color(1.0f, 0.88f, 0.7f), 1.0f, 6.5f));
     }
 
     // Posters between the doors.
@@ -123,10 +125,10 @@ Built BuildCorridor() {
                  Textured(textures::Poster(poster), Color::white(), 1), nullptr, false);
     }
 
-    SideDoor("SideDoorA", 4.5f, true);
-    SideDoor("SideDoorB", 10.5f, false);
-    SideDoor("SideDoorC", 16.5f, true);
-    SideDoor("SideDoorD", 22.5f, false);
+    built.sideDoors.push_back(SideDoor("SideDoorA", 4.5f, true));
+    built.sideDoors.push_back(SideDoor("SideDoorB", 10.5f, false));
+    built.sideDoors.push_back(SideDoor("SideDoorC", 16.5f, true));
+    built.sideDoors.push_back(SideDoor("SideDoorD", 22.5f, false));
 
     JudgementDoor<game::DoorNormal>("EndDoor", kEndZ - 0.06f, Color(0.8f, 0.8f, 0.85f));
     JudgementDoor<game::DoorAnomaly>("ReturnDoor", kStartZ + 0.06f, Color(0.85f, 0.75f, 0.7f));

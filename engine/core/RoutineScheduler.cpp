@@ -1,8 +1,8 @@
 #include "engine/core/RoutineScheduler.h"
 
 #include <algorithm>
-#include <cassert>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/ErrorBoundary.h"
 #include "engine/core/Time.h"
@@ -73,7 +73,7 @@ void RoutineScheduler::Resume(uint32_t index) {
 
 void RoutineScheduler::Free(uint32_t index) {
     Slot& slot = slots_[index];
-    assert(!slot.running);
+    ENGINE_ASSERT(!slot.running, "a routine is freed only between its steps");
     Routine::Handle frame = slot.frame;
     slot.frame = nullptr;
     slot.inUse = false;

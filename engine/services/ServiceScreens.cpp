@@ -1,4 +1,4 @@
-#include "engine/ads/ServiceScreens.h"
+#include "engine/services/internal/ServiceScreens.h"
 
 #include <algorithm>
 

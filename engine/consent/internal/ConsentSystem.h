@@ -4,13 +4,13 @@
 #include <optional>
 #include <vector>
 
-#include "engine/ads/ReportWorker.h"
-#include "engine/ads/ServiceScreens.h"
 #include "engine/consent/ConsentError.h"
 #include "engine/consent/ConsentRequestParameters.h"
 #include "engine/consent/ConsentStatus.h"
 #include "engine/consent/ConsentStore.h"
 #include "engine/core/EngineSystem.h"
+#include "engine/services/internal/ReportWorker.h"
+#include "engine/services/internal/ServiceScreens.h"
 
 namespace engine {
 

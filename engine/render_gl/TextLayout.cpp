@@ -1,4 +1,4 @@
-#include "engine/render/gl/TextLayout.h"
+#include "engine/render_gl/internal/TextLayout.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/render/gl/PrimitiveGeometry.h"
+#include "engine/render_gl/internal/PrimitiveGeometry.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,4 +1,4 @@
-#include "engine/render/gl/UiRenderer.h"
+#include "engine/render_gl/internal/UiRenderer.h"
 
 #include <epoxy/gl.h>
 
@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/render/gl/TextLayout.h"
+#include "engine/render_gl/internal/TextLayout.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

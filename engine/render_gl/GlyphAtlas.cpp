@@ -1,4 +1,4 @@
-#include "engine/render/gl/GlyphAtlas.h"
+#include "engine/render_gl/internal/GlyphAtlas.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>

@@ -5,11 +5,11 @@
 #include <memory>
 #include <vector>
 
-#include "engine/render/gl/GlProgram.h"
-#include "engine/render/gl/GlyphAtlas.h"
-#include "engine/render/gl/Mat4.h"
-#include "engine/render/gl/QuadBatch.h"
-#include "engine/render/gl/TextureCache.h"
+#include "engine/render_gl/internal/GlProgram.h"
+#include "engine/render_gl/internal/GlyphAtlas.h"
+#include "engine/render_gl/internal/Mat4.h"
+#include "engine/render_gl/internal/QuadBatch.h"
+#include "engine/render_gl/internal/TextureCache.h"
 
 namespace engine {
 
@@ -42,8 +42,9 @@ private:
     // shader of its own with the loop unrolled: a pixel pays only for the lights that reach it.
     struct Variant {
         std::unique_ptr<GlProgram> program;
-        int uModel, uViewProjection, uNormalMatrix, uTiling, uLightPosition, uLightColor,
-            uLightSpot, uColor, uEmission, uAmbient, uTex, uCamera, uFogDensity, uFogColor;
+        int uModel, uViewProjection, uNormalMatrix, uTiling, uTextureSize, uLightPosition,
+            uLightColor, uLightSpot, uColor, uEmission, uAmbient, uTex, uCamera, uFogDensity,
+            uFogColor;
         uint64_t frame = 0;               // the frame its per-frame uniforms were set for
         std::vector<int> uploadedLights;  // the frame lights its arrays hold
     };

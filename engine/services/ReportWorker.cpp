@@ -1,4 +1,4 @@
-#include "engine/ads/ReportWorker.h"
+#include "engine/services/internal/ReportWorker.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/render/gl/GlRenderer.h"
+#include "engine/render_gl/GlRenderer.h"
 
 #include <epoxy/gl.h>
 
@@ -8,11 +8,11 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
-#include "engine/render/gl/GlyphAtlas.h"
-#include "engine/render/gl/QuadBatch.h"
-#include "engine/render/gl/SceneRenderer.h"
-#include "engine/render/gl/TextureCache.h"
-#include "engine/render/gl/UiRenderer.h"
+#include "engine/render_gl/internal/GlyphAtlas.h"
+#include "engine/render_gl/internal/QuadBatch.h"
+#include "engine/render_gl/internal/SceneRenderer.h"
+#include "engine/render_gl/internal/TextureCache.h"
+#include "engine/render_gl/internal/UiRenderer.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {

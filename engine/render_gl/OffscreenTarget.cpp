@@ -1,4 +1,4 @@
-#include "engine/render/gl/OffscreenTarget.h"
+#include "engine/render_gl/internal/OffscreenTarget.h"
 
 #include <epoxy/gl.h>
 

@@ -1,4 +1,4 @@
-#include "engine/render/gl/TextureCache.h"
+#include "engine/render_gl/internal/TextureCache.h"
 
 #include <epoxy/gl.h>
 

@@ -1,4 +1,4 @@
-#include "engine/render/gl/QuadBatch.h"
+#include "engine/render_gl/internal/QuadBatch.h"
 
 #include <epoxy/gl.h>
 

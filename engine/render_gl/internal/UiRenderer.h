@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/render/gl/GlyphAtlas.h"
-#include "engine/render/gl/QuadBatch.h"
-#include "engine/render/gl/TextureCache.h"
+#include "engine/render_gl/internal/GlyphAtlas.h"
+#include "engine/render_gl/internal/QuadBatch.h"
+#include "engine/render_gl/internal/TextureCache.h"
 
 namespace engine {
 

@@ -10,9 +10,9 @@
 #include "engine/ads/AdError.h"
 #include "engine/ads/AdRequestConfiguration.h"
 #include "engine/ads/AdService.h"
-#include "engine/ads/ReportWorker.h"
-#include "engine/ads/ServiceScreens.h"
 #include "engine/core/EngineSystem.h"
+#include "engine/services/internal/ReportWorker.h"
+#include "engine/services/internal/ServiceScreens.h"
 
 namespace engine {
 

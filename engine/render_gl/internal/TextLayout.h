@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/gl/GlyphAtlas.h"
+#include "engine/render_gl/internal/GlyphAtlas.h"
 
 namespace engine {
 

@@ -5,8 +5,8 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Vector3.h"
-#include "engine/render/gl/GlProgram.h"
-#include "engine/render/gl/Mat4.h"
+#include "engine/render_gl/internal/GlProgram.h"
+#include "engine/render_gl/internal/Mat4.h"
 
 namespace engine {
 

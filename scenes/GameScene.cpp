@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "scenes/Corridor.h"
 #include "scenes/Furniture.h"
+#include "scenes/ImpactAnomalies.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
 
@@ -193,6 +194,7 @@ void BuildGameScene() {
     gm->floorNumberText = corridor.floorSign;
     gm->player = player.body;
     gm->playerSpawn = spawn->transform();
+    BuildImpactAnomalies(corridor, *gm);
 
     Canvas* hud = k::ScreenCanvas("HudCanvas", 0);
     BuildHud(hud, gm);

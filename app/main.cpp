@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Resource/Scripts/Admob/SimpleAdMobManager.h"
 #include "engine/ads/AdService.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/HeadlessDriver.h"
@@ -72,6 +73,12 @@ int main(int argc, char** argv) {
     engine::Log::minimumLevel = options.logLevel;
     engine::Log::AddSink(std::make_shared<engine::ConsoleLogSink>());
     engine::Random::InitState(options.seed ? *options.seed : std::random_device{}());
+
+    if (options.resetConsent) {
+        engine::HeadlessDriver driver;  // the consent stand-in lives in an engine
+        game::SimpleAdMobManager::ResetConsent();
+        return 0;
+    }
 
     if (!options.headless) {
         engine::AudioSystem::output = engine::AudioOutput::Device;

@@ -39,17 +39,18 @@ inline bool WaitUntilIdle(std::chrono::milliseconds limit = std::chrono::seconds
     return true;
 }
 
-// Frames until both stand-ins are idle and what they handed to the main loop has run: a frame
-// that starts idle and hands in no new report leaves nothing behind. False if that takes more
-// than maxFrames frames or a worker stays busy.
+// Frames until both stand-ins are idle and what they handed to the main loop has run: two frames
+// in a row that start idle and hand in no new report (a report may hop through the main-loop
+// queue twice). False if that takes more than maxFrames frames or a worker stays busy.
 inline bool Settle(engine::HeadlessDriver& driver, int maxFrames = 600) {
-    for (int frame = 0; frame < maxFrames; ++frame) {
+    int quiet = 0;
+    for (int frame = 0; frame < maxFrames && quiet < 2; ++frame) {
         if (!WaitUntilIdle()) return false;
         const uint64_t before = ReportCount();
         driver.Step();
-        if (ReportCount() == before) return true;
+        quiet = ReportCount() == before ? quiet + 1 : 0;
     }
-    return false;
+    return quiet == 2;
 }
 
 }  // namespace standins

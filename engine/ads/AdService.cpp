@@ -31,6 +31,7 @@ std::optional<AdError> AdServiceSystem::RecordLoad(AdFormat format, const std::s
             return AdError{AdError::internalErrorCode, "Internal error."};
         case AdOutcome::Fill:
         case AdOutcome::ShowFailure:
+        case AdOutcome::ClosedBeforeReward:
             break;
     }
     return std::nullopt;
@@ -49,7 +50,17 @@ void AdService::Start(std::function<void()> onStarted) {
 }
 
 void AdService::SetRequestConfiguration(const AdRequestConfiguration& configuration) {
-    AdServiceSystem::Get().configuration = configuration;
+    AdServiceSystem& s = AdServiceSystem::Get();
+    s.configuration = configuration;
+    s.configurationsApplied.push_back(configuration);
+}
+
+const std::vector<AdRequestConfiguration>& AdService::configurationsApplied() {
+    return AdServiceSystem::Get().configurationsApplied;
+}
+
+size_t AdService::bannersDrawn() {
+    return AdServiceSystem::Get().banners.drawnCount();
 }
 
 AdRequestConfiguration AdService::requestConfiguration() {

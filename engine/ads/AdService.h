@@ -13,7 +13,8 @@
 
 namespace engine {
 
-// The advertising stand-in: start-up and request configuration. Advertisements are served
+// The advertising stand-in: start-up and request configuration. Start may be asked for more than
+// once (each caller gets its report). Advertisements are served
 // locally; every report comes from the stand-in's own worker thread after settings.latency,
 // in the order the requests were made (see Interstitial, RewardedAd, Banner). The stand-in
 // belongs to the current Engine: its worker is joined when the Engine goes.
@@ -37,6 +38,10 @@ public:
     };
     static const std::vector<LoadRecord>& loads();
     static int startCount();
+    // Every configuration set so far, in order.
+    static const std::vector<AdRequestConfiguration>& configurationsApplied();
+    // Banners drawn on screen now (windowed runs).
+    static size_t bannersDrawn();
     // Advertisements on screen now.
     static size_t screensOpen();
     // No report waiting or running on the worker.

@@ -148,7 +148,6 @@ void WindowedDriver::Run() {
             seconds = 1.0 / 60.0;
             restarted_ = false;
         }
-        if (SdlInputBackend* in = input()) in->ApplyCursor(window_);
         engine_.Frame(seconds);
         SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_));
     }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/consent/ConsentChoice.h"
 #include "engine/consent/ConsentError.h"
 #include "engine/consent/ConsentRequestParameters.h"
 #include "engine/consent/ConsentSettings.h"
@@ -28,6 +29,8 @@ public:
     static void Update(const ConsentRequestParameters& parameters, Report onUpdated);
     static ConsentStatus status();
     static bool IsFormAvailable();
+    // The choice last made on a form (agree or do not agree), stored with the status.
+    static ConsentChoice choice();
     // Forgets the stored consent (the file is removed); the status is Unknown again.
     static void Reset();
 

@@ -28,6 +28,7 @@ uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
 uniform float uTiling;
+uniform vec2 uTextureSize;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
@@ -35,7 +36,16 @@ void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = uNormalMatrix * aNormal;
-    vUv = vec2(aUv.x, 1.0 - aUv.y) * uTiling;
+    if (uTextureSize.x > 0.0) {
+        // In metres on the face, whatever the object's scale: across the face's two axes.
+        vec3 scale = vec3(length(uModel[0].xyz), length(uModel[1].xyz), length(uModel[2].xyz));
+        vec3 p = aPosition * scale;
+        vec3 a = abs(aNormal);
+        vec2 face = a.x > 0.5 ? p.zy : (a.y > 0.5 ? p.xz : p.xy);
+        vUv = vec2(0.5 + face.x / uTextureSize.x, 0.5 - face.y / uTextureSize.y);
+    } else {
+        vUv = vec2(aUv.x, 1.0 - aUv.y) * uTiling;
+    }
     gl_Position = uViewProjection * world;
 }
 )";
@@ -182,6 +192,7 @@ SceneRenderer::Variant& SceneRenderer::GetVariant(int lights, bool textured) {
     v.uViewProjection = p.Uniform("uViewProjection");
     v.uNormalMatrix = p.Uniform("uNormalMatrix");
     v.uTiling = p.Uniform("uTiling");
+    v.uTextureSize = p.Uniform("uTextureSize");
     v.uLightPosition = p.Uniform("uLightPosition");
     v.uLightColor = p.Uniform("uLightColor");
     v.uLightSpot = p.Uniform("uLightSpot");
@@ -348,6 +359,7 @@ void SceneRenderer::DrawItem(const Item& item, const FrameUniforms& frame) {
     glUniform4f(v.uColor, m.color.r, m.color.g, m.color.b, m.color.a);
     glUniform3f(v.uEmission, m.emission.r, m.emission.g, m.emission.b);
     glUniform1f(v.uTiling, m.textureTiling);
+    glUniform2f(v.uTextureSize, m.textureSize.x, m.textureSize.y);
     if (texture) {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, texture);

@@ -42,8 +42,9 @@ private:
     // shader of its own with the loop unrolled: a pixel pays only for the lights that reach it.
     struct Variant {
         std::unique_ptr<GlProgram> program;
-        int uModel, uViewProjection, uNormalMatrix, uTiling, uLightPosition, uLightColor,
-            uLightSpot, uColor, uEmission, uAmbient, uTex, uCamera, uFogDensity, uFogColor;
+        int uModel, uViewProjection, uNormalMatrix, uTiling, uTextureSize, uLightPosition,
+            uLightColor, uLightSpot, uColor, uEmission, uAmbient, uTex, uCamera, uFogDensity,
+            uFogColor;
         uint64_t frame = 0;               // the frame its per-frame uniforms were set for
         std::vector<int> uploadedLights;  // the frame lights its arrays hold
     };

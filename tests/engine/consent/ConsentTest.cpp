@@ -12,8 +12,12 @@
 #include "engine/consent/ConsentForm.h"
 #include "engine/consent/ConsentInformation.h"
 #include "engine/consent/ConsentStore.h"
+#include "engine/core/FindObjects.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/SystemInfo.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 using namespace engine;
 using namespace std::chrono_literals;
@@ -190,6 +194,67 @@ TEST_F(ConsentTest, PrivacyOptionsFormShowsAndReports) {
     EXPECT_EQ(errors, (std::vector<bool>{false, true}));
 }
 
+// The drawn form's buttons, found by their captions.
+Button* FormButton(const std::string& caption) {
+    for (Button* b : FindObjectsOfType<Button>())
+        if (b->caption() && b->caption()->text == caption) return b;
+    return nullptr;
+}
+
+TEST_F(ConsentTest, EitherChoiceOnTheFormEndsItAsObtainedAndIsStoredWithIt) {
+    struct Case {
+        const char* caption;
+        ConsentChoice choice;
+        const char* file;
+    } cases[] = {
+        {"동의", ConsentChoice::Agreed, "corridor-consent 1\nstatus=Obtained\nchoice=agreed\n"},
+        {"동의 안 함", ConsentChoice::Declined,
+         "corridor-consent 1\nstatus=Obtained\nchoice=declined\n"},
+    };
+    ConsentInformation::settings.drawPanels = true;
+    ConsentInformation::settings.outcome = ConsentOutcome::Required;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        ConsentInformation::Reset();
+        UpdateNow();
+        bool dismissed = false;
+        ConsentForm::LoadAndShowIfRequired(
+            [&](std::optional<ConsentError> e) { MainThread::Post([&, e] { dismissed = !e; }); });
+        Settle();
+        Button* choice = FormButton(c.caption);
+        ASSERT_NE(choice, nullptr);
+        ASSERT_NE(FormButton("닫기"), nullptr);
+        choice->Press();
+        Settle();
+        EXPECT_TRUE(dismissed);
+        EXPECT_EQ(ConsentInformation::screensOpen(), 0u);
+        EXPECT_EQ(ConsentInformation::status(), ConsentStatus::Obtained);
+        EXPECT_EQ(ConsentInformation::choice(), c.choice);
+        EXPECT_EQ(ReadFile(file()), c.file);
+    }
+    // The next run finds the choice.
+    ConsentStore::Entry stored = ConsentStore(dir).LoadEntry();
+    EXPECT_EQ(stored.choice, ConsentChoice::Declined);
+    EXPECT_EQ(stored.status, ConsentStatus::Obtained);
+    ConsentInformation::Reset();
+    EXPECT_EQ(ConsentInformation::choice(), ConsentChoice::None);
+}
+
+TEST_F(ConsentTest, AFormAskedForWhileTheSameIsUpJoinsIt) {
+    ConsentInformation::settings.outcome = ConsentOutcome::Required;
+    UpdateNow();
+    int dismissed = 0;
+    for (int i = 0; i < 2; ++i)
+        ConsentForm::LoadAndShowIfRequired(
+            [&](std::optional<ConsentError>) { MainThread::Post([&] { ++dismissed; }); });
+    Settle();
+    EXPECT_EQ(ConsentInformation::screensOpen(), 1u);
+    driver.RunSeconds(3.05);
+    Settle();
+    EXPECT_EQ(dismissed, 2);
+    EXPECT_EQ(ConsentInformation::screensOpen(), 0u);
+}
+
 TEST(ConsentOutcomeWords, Parse) {
     EXPECT_EQ(ParseConsentOutcome("required"), ConsentOutcome::Required);
     EXPECT_EQ(ParseConsentOutcome("not-required"), ConsentOutcome::NotRequired);
@@ -236,6 +301,9 @@ TEST_F(ConsentStoreTest, CorruptFilesCountAsUnknownAndAreRewrittenOnTheNextStore
         {"corridor-consent 1\nstatus=Maybe\n", ConsentStatus::Unknown, true},
         {"corridor-consent 2\nstatus=Obtained\n", ConsentStatus::Unknown, true},
         {"corridor-consent 1\nstatus=Obtained\nstatus=Required\n", ConsentStatus::Unknown, true},
+        {"corridor-consent 1\nstatus=Obtained\nchoice=maybe\n", ConsentStatus::Unknown, true},
+        {"corridor-consent 1\nstatus=Obtained\nchoice=\n", ConsentStatus::Unknown, true},
+        {"corridor-consent 1\nstatus=Obtained\nchoice=none\n\n", ConsentStatus::Unknown, true},
         {"corridor-consent 1\nstatus=Obtained\n" + std::string(400, ' '), ConsentStatus::Unknown,
          true},
     };

@@ -31,6 +31,11 @@ public:
         std::exception_ptr exception;
         RoutineScheduler* scheduler = nullptr;
         uint32_t slot = 0;
+        uint32_t generation = 0;
+        uint64_t order = 0;    // start order
+        uint32_t resumes = 0;  // tells the scheduler's wait lists which entry is current
+        bool running = false;
+        bool stopped = false;
         // The wait, kept in the frame itself: writing it costs no lookup, and the scheduler reads
         // it from memory that resuming touches anyway.
         RoutineWait wait = RoutineWait::None;

@@ -34,62 +34,75 @@ RoutineHandle RoutineScheduler::Start(Behaviour* owner, Routine routine) {
     slot.frame = frame;
     slot.owner = owner;
     slot.inUse = true;
-    slot.running = false;
-    slot.stopped = false;
     slot.awaited = false;
     ++owner->liveRoutines_;
-    frame.promise().scheduler = this;
-    frame.promise().slot = index;
+    auto& p = frame.promise();
+    p.scheduler = this;
+    p.slot = index;
+    p.generation = slot.generation;
+    p.order = nextOrder_++;
     RoutineHandle handle(this, index, slot.generation);
-    order_.push_back({index, slot.generation});
-    Resume(index);
+    Resume(frame);
     return handle;
 }
 
-void RoutineScheduler::Resume(uint32_t index) {
-    Routine::Handle frame = slots_[index].frame;
-    slots_[index].running = true;
-    frame.promise().wait = RoutineWait::None;
+void RoutineScheduler::Resume(Routine::Handle frame) {
+    auto& p = frame.promise();
+    p.running = true;
+    p.wait = RoutineWait::None;
+    ++p.resumes;
     frame.resume();
-    // slots_ may have grown while the step ran.
-    Slot& slot = slots_[index];
-    slot.running = false;
+    p.running = false;
     if (frame.done()) {
-        if (auto e = frame.promise().exception) {
+        const uint32_t index = p.slot;
+        if (auto e = p.exception) {
             try {
                 std::rethrow_exception(e);
             } catch (...) {
-                LogCurrentException(slot.owner, "routine");
+                LogCurrentException(slots_[index].owner, "routine");
             }
         }
-        bool awaited = slot.awaited;
-        RoutineHandle ended(this, index, slot.generation);
+        const bool awaited = slots_[index].awaited;
+        const uint32_t generation = p.generation;
         Free(index);
-        if (awaited) ResumeWaitersOf(ended);
-    } else if (slot.stopped) {
-        Free(index);
+        if (awaited) ResumeWaitersOf(index, generation);
+    } else if (p.stopped) {
+        Free(p.slot);
+    } else {
+        Enqueue(frame);
     }
+}
+
+void RoutineScheduler::Enqueue(Routine::Handle frame) {
+    const auto& p = frame.promise();
+    if (p.wait == RoutineWait::None) return;  // suspended on something that never resumes it
+    Waiting w{frame, p.order, p.resumes, p.slot, p.generation};
+    (p.wait == RoutineWait::Frame ? nextFrame_ : timed_).push_back(w);
 }
 
 void RoutineScheduler::Free(uint32_t index) {
     Slot& slot = slots_[index];
-    assert(!slot.running);
     Routine::Handle frame = slot.frame;
+    assert(!frame || !frame.promise().running);
     slot.frame = nullptr;
     slot.inUse = false;
-    slot.stopped = false;
     --slot.owner->liveRoutines_;
     slot.owner = nullptr;
     ++slot.generation;
     freeSlots_.push_back(index);
-    orderDirty_ = true;
+    freedSinceCheck_ = true;
     if (frame) frame.destroy();
+}
+
+bool RoutineScheduler::Holds(const Waiting& w) const {
+    const Slot& slot = slots_[w.index];
+    return slot.inUse && slot.generation == w.generation;
 }
 
 bool RoutineScheduler::IsRunning(uint32_t index, uint32_t generation) const {
     if (index >= slots_.size()) return false;
     const Slot& slot = slots_[index];
-    return slot.inUse && slot.generation == generation && !slot.stopped;
+    return slot.inUse && slot.generation == generation && !slot.frame.promise().stopped;
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
@@ -98,15 +111,15 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
     if (!IsRunning(handle)) return;
-    slots_[handle.index_].stopped = true;
+    slots_[handle.index_].frame.promise().stopped = true;
     collectPending_ = true;
 }
 
 void RoutineScheduler::StopAll(Behaviour* owner) {
     if (owner->liveRoutines_ == 0) return;
     for (auto& slot : slots_) {
-        if (slot.inUse && slot.owner == owner && !slot.stopped) {
-            slot.stopped = true;
+        if (slot.inUse && slot.owner == owner && !slot.frame.promise().stopped) {
+            slot.frame.promise().stopped = true;
             collectPending_ = true;
         }
     }
@@ -118,8 +131,8 @@ void RoutineScheduler::MarkForStop(Behaviour* owner) {
 
 void RoutineScheduler::StopMarked() {
     for (auto& slot : slots_) {
-        if (slot.inUse && !slot.stopped && slot.owner->stopMark_) {
-            slot.stopped = true;
+        if (slot.inUse && slot.owner->stopMark_ && !slot.frame.promise().stopped) {
+            slot.frame.promise().stopped = true;
             collectPending_ = true;
         }
     }
@@ -146,37 +159,58 @@ bool RoutineScheduler::IsDue(const Routine::promise_type& p) const {
 }
 
 void RoutineScheduler::RunDue() {
-    const size_t count = order_.size();
     const int64_t frame = Time::frameCount;
-    for (size_t i = 0; i < count; ++i) {
-        Entry e = order_[i];
-        const Slot& slot = slots_[e.index];
-        if (!slot.inUse || slot.generation != e.generation || slot.stopped) continue;
-        const auto& p = slot.frame.promise();
-        // The common wait, decided here without the general check.
-        bool due = p.wait == RoutineWait::Frame ? frame > p.waitFrame : IsDue(p);
-        if (due) Resume(e.index);
+    // The one-frame waits were queued as they suspended; this phase's suspensions queue anew.
+    due_.swap(nextFrame_);
+    nextFrame_.clear();
+    if (freedSinceCheck_) {
+        freedSinceCheck_ = false;
+        std::erase_if(due_, [this](const Waiting& w) { return !Holds(w); });
+        std::erase_if(timed_, [this](const Waiting& w) { return !Holds(w); });
     }
+    size_t kept = 0;
+    for (const Waiting& w : timed_) {
+        const auto& p = w.frame.promise();
+        if (p.resumes != w.resumes) continue;  // resumed since: its entry is elsewhere
+        if (IsDue(p))
+            due_.push_back(w);
+        else
+            timed_[kept++] = w;
+    }
+    timed_.resize(kept);
+    const auto byStart = [](const Waiting& a, const Waiting& b) { return a.order < b.order; };
+    if (!std::is_sorted(due_.begin(), due_.end(), byStart))
+        std::sort(due_.begin(), due_.end(), byStart);
+
+    for (const Waiting& w : due_) {
+        // A step of this phase freed a frame: this one may be gone.
+        if (freedSinceCheck_ && !Holds(w)) continue;
+        auto& p = w.frame.promise();
+        if (p.resumes != w.resumes || p.stopped) continue;
+        // Queued in this frame before the phase began: it waits for the next one.
+        if (p.wait == RoutineWait::Frame && p.waitFrame >= frame) {
+            nextFrame_.push_back(w);
+            continue;
+        }
+        Resume(w.frame);
+    }
+    due_.clear();
     Collect();
 }
 
 void RoutineScheduler::Collect() {
-    if (collectPending_) {
-        collectPending_ = false;
-        for (uint32_t i = 0; i < slots_.size(); ++i)
-            if (slots_[i].inUse && slots_[i].stopped && !slots_[i].running) Free(i);
+    if (!collectPending_) return;
+    collectPending_ = false;
+    for (uint32_t i = 0; i < slots_.size(); ++i) {
+        const Slot& slot = slots_[i];
+        if (slot.inUse && slot.frame.promise().stopped && !slot.frame.promise().running) Free(i);
     }
-    if (!orderDirty_) return;
-    orderDirty_ = false;
-    std::erase_if(order_, [this](const Entry& e) {
-        const Slot& s = slots_[e.index];
-        return !s.inUse || s.generation != e.generation;
-    });
 }
 
 size_t RoutineScheduler::runningCount() const {
-    return static_cast<size_t>(std::count_if(slots_.begin(), slots_.end(),
-                                             [](const Slot& s) { return s.inUse && !s.stopped; }));
+    return static_cast<size_t>(std::count_if(slots_.begin(), slots_.end(), [](const Slot& s) {
+        return s.inUse && !s.frame.promise().stopped;
+    }));
 }
 
 bool RoutineHandle::IsRunning() const {
@@ -191,16 +225,16 @@ void RoutineHandle::await_suspend(Routine::Handle waiter) const {
     scheduler_->slots_[index_].awaited = true;
 }
 
-void RoutineScheduler::ResumeWaitersOf(RoutineHandle ended) {
-    for (size_t i = 0; i < order_.size(); ++i) {
-        Entry e = order_[i];
-        const Slot& slot = slots_[e.index];
-        if (!slot.inUse || slot.generation != e.generation || slot.stopped || slot.running)
-            continue;
-        const auto& p = slot.frame.promise();
-        if (p.wait == RoutineWait::Routine && p.targetIndex == ended.index_ &&
-            p.targetGeneration == ended.generation_)
-            Resume(e.index);
+void RoutineScheduler::ResumeWaitersOf(uint32_t index, uint32_t generation) {
+    // Index loop: a resumed waiter may queue itself again.
+    for (size_t i = 0; i < timed_.size(); ++i) {
+        const Waiting w = timed_[i];
+        if (!Holds(w)) continue;
+        const auto& p = w.frame.promise();
+        if (p.resumes != w.resumes || p.stopped || p.running) continue;
+        if (p.wait == RoutineWait::Routine && p.targetIndex == index &&
+            p.targetGeneration == generation)
+            Resume(w.frame);
     }
 }
 

@@ -41,27 +41,39 @@ private:
         Behaviour* owner = nullptr;
         uint32_t generation = 0;
         bool inUse = false;
-        bool running = false;
-        bool stopped = false;
         bool awaited = false;  // another routine waits on this one
     };
-    struct Entry {
+    // A suspended routine in a wait list. It is current while the routine has not been resumed
+    // since (resumes matches) and its slot still holds it (checked only after a frame was freed).
+    struct Waiting {
+        Routine::Handle frame;
+        uint64_t order;
+        uint32_t resumes;
         uint32_t index;
         uint32_t generation;
     };
 
     bool IsDue(const Routine::promise_type& routine) const;
     bool IsRunning(uint32_t index, uint32_t generation) const;
-    void Resume(uint32_t index);
+    bool Holds(const Waiting& w) const;
+    void Resume(Routine::Handle frame);
+    // Puts a routine that has just suspended in the list of its wait.
+    void Enqueue(Routine::Handle frame);
     void Free(uint32_t index);
     // Routines waiting on the one that just ended go on at once, as its own continuation.
-    void ResumeWaitersOf(RoutineHandle ended);
+    void ResumeWaitersOf(uint32_t index, uint32_t generation);
 
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;
-    std::vector<Entry> order_;
+    // One-frame waits, in the order they suspended: the next routine phase resumes them all.
+    std::vector<Waiting> nextFrame_;
+    // Waits on time or on another routine, checked every routine phase.
+    std::vector<Waiting> timed_;
+    // The routines the running phase resumes, in start order.
+    std::vector<Waiting> due_;
+    uint64_t nextOrder_ = 0;
     bool collectPending_ = false;
-    bool orderDirty_ = false;
+    bool freedSinceCheck_ = false;  // wait lists may name freed frames
 };
 
 }  // namespace engine

@@ -33,51 +33,55 @@ RoutineHandle RoutineScheduler::Start(Behaviour* owner, Routine routine) {
     Slot& slot = slots_[index];
     slot.frame = frame;
     slot.owner = owner;
+    slot.order = nextOrder_++;
     slot.inUse = true;
     slot.awaited = false;
     ++owner->liveRoutines_;
-    auto& p = frame.promise();
-    p.scheduler = this;
-    p.slot = index;
-    p.generation = slot.generation;
-    p.order = nextOrder_++;
+    frame.promise().slot = index;
     RoutineHandle handle(this, index, slot.generation);
+    // Queued behind older routines that the running phase has still to resume.
+    if (inPhase_) nextFrameSorted_ = false;
     Resume(frame);
     return handle;
 }
 
-void RoutineScheduler::Resume(Routine::Handle frame) {
+inline void RoutineScheduler::Resume(Routine::Handle frame) {
     auto& p = frame.promise();
     p.running = true;
     p.wait = RoutineWait::None;
-    ++p.resumes;
     frame.resume();
     p.running = false;
-    if (frame.done()) {
-        const uint32_t index = p.slot;
-        if (auto e = p.exception) {
-            try {
-                std::rethrow_exception(e);
-            } catch (...) {
-                LogCurrentException(slots_[index].owner, "routine");
-            }
-        }
-        const bool awaited = slots_[index].awaited;
-        const uint32_t generation = p.generation;
-        Free(index);
-        if (awaited) ResumeWaitersOf(index, generation);
-    } else if (p.stopped) {
-        Free(p.slot);
-    } else {
+    if (frame.done() || p.stopped)
+        Finish(frame);
+    else
         Enqueue(frame);
-    }
 }
 
-void RoutineScheduler::Enqueue(Routine::Handle frame) {
+void RoutineScheduler::Finish(Routine::Handle frame) {
+    auto& p = frame.promise();
+    const uint32_t index = p.slot;
+    if (!frame.done()) return Free(index);
+    if (auto e = p.exception) {
+        try {
+            std::rethrow_exception(e);
+        } catch (...) {
+            LogCurrentException(slots_[index].owner, "routine");
+        }
+    }
+    const bool awaited = slots_[index].awaited;
+    const uint32_t generation = slots_[index].generation;
+    Free(index);
+    if (awaited) ResumeWaitersOf(index, generation);
+}
+
+inline void RoutineScheduler::Enqueue(Routine::Handle frame) {
     const auto& p = frame.promise();
-    if (p.wait == RoutineWait::None) return;  // suspended on something that never resumes it
-    Waiting w{frame, p.order, p.resumes, p.slot, p.generation};
-    (p.wait == RoutineWait::Frame ? nextFrame_ : timed_).push_back(w);
+    if (p.wait == RoutineWait::Frame) {
+        if (outOfTurn_) nextFrameSorted_ = false;
+        nextFrame_.push_back(frame);
+    } else if (p.wait != RoutineWait::None) {  // None: suspended on something that never resumes it
+        timed_.push_back({frame, p.slot, slots_[p.slot].generation});
+    }
 }
 
 void RoutineScheduler::Free(uint32_t index) {
@@ -90,13 +94,12 @@ void RoutineScheduler::Free(uint32_t index) {
     slot.owner = nullptr;
     ++slot.generation;
     freeSlots_.push_back(index);
-    freedSinceCheck_ = true;
     if (frame) frame.destroy();
 }
 
-bool RoutineScheduler::Holds(const Waiting& w) const {
+bool RoutineScheduler::Holds(const TimedWait& w) const {
     const Slot& slot = slots_[w.index];
-    return slot.inUse && slot.generation == w.generation;
+    return w.frame && slot.inUse && slot.generation == w.generation;
 }
 
 bool RoutineScheduler::IsRunning(uint32_t index, uint32_t generation) const {
@@ -148,12 +151,12 @@ bool RoutineScheduler::IsDue(const Routine::promise_type& p) const {
             return Time::frameCount > p.waitFrame;
         case RoutineWait::Scaled:
             return Time::frameCount > p.waitFrame &&
-                   Time::timeAsDouble - p.waitStart + kTimeEpsilon >= p.waitSeconds;
+                   Time::timeAsDouble + kTimeEpsilon >= p.waitUntil;
         case RoutineWait::Realtime:
             return Time::frameCount > p.waitFrame &&
-                   Time::realtimeSinceStartupAsDouble - p.waitStart + kTimeEpsilon >= p.waitSeconds;
+                   Time::realtimeSinceStartupAsDouble + kTimeEpsilon >= p.waitUntil;
         case RoutineWait::Routine:
-            return !IsRunning(p.targetIndex, p.targetGeneration);
+            return !IsRunning(p.target.index, p.target.generation);
     }
     return false;
 }
@@ -163,44 +166,57 @@ void RoutineScheduler::RunDue() {
     // The one-frame waits were queued as they suspended; this phase's suspensions queue anew.
     due_.swap(nextFrame_);
     nextFrame_.clear();
-    if (freedSinceCheck_) {
-        freedSinceCheck_ = false;
-        std::erase_if(due_, [this](const Waiting& w) { return !Holds(w); });
-        std::erase_if(timed_, [this](const Waiting& w) { return !Holds(w); });
-    }
+    bool sorted = nextFrameSorted_;
+    nextFrameSorted_ = true;
     size_t kept = 0;
-    for (const Waiting& w : timed_) {
-        const auto& p = w.frame.promise();
-        if (p.resumes != w.resumes) continue;  // resumed since: its entry is elsewhere
-        if (IsDue(p))
-            due_.push_back(w);
-        else
+    for (const TimedWait& w : timed_) {
+        if (!Holds(w)) continue;  // freed, or went on out of turn and queued anew
+        if (IsDue(w.frame.promise())) {
+            due_.push_back(w.frame);
+            sorted = false;
+        } else {
             timed_[kept++] = w;
+        }
     }
     timed_.resize(kept);
-    const auto byStart = [](const Waiting& a, const Waiting& b) { return a.order < b.order; };
-    if (!std::is_sorted(due_.begin(), due_.end(), byStart))
-        std::sort(due_.begin(), due_.end(), byStart);
+    if (!sorted)
+        std::sort(due_.begin(), due_.end(), [this](Routine::Handle a, Routine::Handle b) {
+            return slots_[a.promise().slot].order < slots_[b.promise().slot].order;
+        });
 
-    for (const Waiting& w : due_) {
-        // A step of this phase freed a frame: this one may be gone.
-        if (freedSinceCheck_ && !Holds(w)) continue;
-        auto& p = w.frame.promise();
-        if (p.resumes != w.resumes || p.stopped) continue;
-        // Queued in this frame before the phase began: it waits for the next one.
-        if (p.wait == RoutineWait::Frame && p.waitFrame >= frame) {
-            nextFrame_.push_back(w);
+    inPhase_ = true;
+    // Index loop: a Collect inside a step takes stopped routines out of the rest of the list.
+    for (dueCursor_ = 0; dueCursor_ < due_.size(); ++dueCursor_) {
+        Routine::Handle h = due_[dueCursor_];
+        auto& p = h.promise();
+        if (p.stopped) continue;
+        if (p.wait == RoutineWait::Frame) {
+            // Queued in this frame before the phase began: it waits for the next one.
+            if (p.waitFrame >= frame) {
+                Enqueue(h);
+                continue;
+            }
+        } else if (!IsDue(p)) {
             continue;
         }
-        Resume(w.frame);
+        Resume(h);
     }
+    inPhase_ = false;
     due_.clear();
+    dueCursor_ = 0;
     Collect();
 }
 
 void RoutineScheduler::Collect() {
     if (!collectPending_) return;
     collectPending_ = false;
+    // The frame lists never hold a freed frame.
+    const auto stopped = [](Routine::Handle h) { return h.promise().stopped; };
+    std::erase_if(nextFrame_, stopped);
+    if (dueCursor_ + 1 < due_.size())
+        due_.erase(std::remove_if(due_.begin() + static_cast<std::ptrdiff_t>(dueCursor_) + 1,
+                                  due_.end(), stopped),
+                   due_.end());
     for (uint32_t i = 0; i < slots_.size(); ++i) {
         const Slot& slot = slots_[i];
         if (slot.inUse && slot.frame.promise().stopped && !slot.frame.promise().running) Free(i);
@@ -220,22 +236,26 @@ bool RoutineHandle::IsRunning() const {
 void RoutineHandle::await_suspend(Routine::Handle waiter) const {
     auto& p = waiter.promise();
     p.wait = RoutineWait::Routine;
-    p.targetIndex = index_;
-    p.targetGeneration = generation_;
+    p.target.index = index_;
+    p.target.generation = generation_;
     scheduler_->slots_[index_].awaited = true;
 }
 
 void RoutineScheduler::ResumeWaitersOf(uint32_t index, uint32_t generation) {
+    ++outOfTurn_;
     // Index loop: a resumed waiter may queue itself again.
     for (size_t i = 0; i < timed_.size(); ++i) {
-        const Waiting w = timed_[i];
+        const TimedWait w = timed_[i];
         if (!Holds(w)) continue;
         const auto& p = w.frame.promise();
-        if (p.resumes != w.resumes || p.stopped || p.running) continue;
-        if (p.wait == RoutineWait::Routine && p.targetIndex == index &&
-            p.targetGeneration == generation)
+        if (p.stopped || p.running) continue;
+        if (p.wait == RoutineWait::Routine && p.target.index == index &&
+            p.target.generation == generation) {
+            timed_[i].frame = nullptr;  // it queues itself anew when it suspends
             Resume(w.frame);
+        }
     }
+    --outOfTurn_;
 }
 
 }  // namespace engine

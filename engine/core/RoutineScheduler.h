@@ -39,24 +39,25 @@ private:
     struct Slot {
         Routine::Handle frame;
         Behaviour* owner = nullptr;
+        uint64_t order = 0;  // start order
         uint32_t generation = 0;
         bool inUse = false;
         bool awaited = false;  // another routine waits on this one
     };
-    // A suspended routine in a wait list. It is current while the routine has not been resumed
-    // since (resumes matches) and its slot still holds it (checked only after a frame was freed).
-    struct Waiting {
+    // A routine waiting on time or on another routine; current while its slot holds it. An entry
+    // whose routine went on out of turn is cleared (frame null).
+    struct TimedWait {
         Routine::Handle frame;
-        uint64_t order;
-        uint32_t resumes;
         uint32_t index;
         uint32_t generation;
     };
 
     bool IsDue(const Routine::promise_type& routine) const;
     bool IsRunning(uint32_t index, uint32_t generation) const;
-    bool Holds(const Waiting& w) const;
+    bool Holds(const TimedWait& w) const;
     void Resume(Routine::Handle frame);
+    // After a step that ended the routine or stopped it from inside.
+    void Finish(Routine::Handle frame);
     // Puts a routine that has just suspended in the list of its wait.
     void Enqueue(Routine::Handle frame);
     void Free(uint32_t index);
@@ -65,15 +66,19 @@ private:
 
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;
-    // One-frame waits, in the order they suspended: the next routine phase resumes them all.
-    std::vector<Waiting> nextFrame_;
+    // One-frame waits, queued as they suspend: the next routine phase resumes them all. Never
+    // holds a freed frame: Collect takes stopped routines out before it frees them.
+    std::vector<Routine::Handle> nextFrame_;
+    bool nextFrameSorted_ = true;  // queued in start order (the common case)
     // Waits on time or on another routine, checked every routine phase.
-    std::vector<Waiting> timed_;
-    // The routines the running phase resumes, in start order.
-    std::vector<Waiting> due_;
+    std::vector<TimedWait> timed_;
+    // What the running phase resumes, in start order, and how far it has got.
+    std::vector<Routine::Handle> due_;
+    size_t dueCursor_ = 0;
+    bool inPhase_ = false;
+    int outOfTurn_ = 0;  // inside ResumeWaitersOf: what is queued now may break start order
     uint64_t nextOrder_ = 0;
     bool collectPending_ = false;
-    bool freedSinceCheck_ = false;  // wait lists may name freed frames
 };
 
 }  // namespace engine

@@ -17,11 +17,11 @@ using namespace engine;
 
 namespace {
 
-Material Textured(std::shared_ptr<Texture> texture, Color tint, float tiling) {
+Material Textured(std::shared_ptr<Texture> texture, Color tint, Vector2 metresPerRepeat) {
     Material m;
     m.texture = std::move(texture);
     m.color = tint;
-    m.textureTiling = tiling;
+    m.textureSize = metresPerRepeat;
     return m;
 }
 
@@ -32,36 +32,111 @@ Material Plain(Color color, Color emission = Color::black()) {
     return m;
 }
 
-// A door leaf that the prompt can find: its collider and Door2 on the same object, turning
-// about a hinge pivot at the wall.
-void SideDoor(const std::string& name, float z, bool leftWall) {
-    float x = leftWall ? -kWidth / 2 : kWidth / 2;
+// Texture repeats that divide the five-metre sections, so the pattern runs on across them.
+constexpr Vector2 kWallPaperRepeat{1.0f, 1.0f};
+constexpr Vector2 kTileRepeat{1.25f, 1.25f};
+constexpr Vector2 kCeilingRepeat{1.25f, 1.25f};
+
+float WallX(bool leftWall, float inset) {
+    return (leftWall ? -1.0f : 1.0f) * (kWidth / 2 + inset);
+}
+
+// A door leaf that the prompt can find: Door2 and a trigger collider (for the prompt only) on
+// the same object; the solid leaf turns about a hinge pivot at the wall, collider and all.
+void SideDoor(const SideDoorPlace& place) {
+    const std::string name = place.name;
+    const bool left = place.leftWall;
+    const float z = place.z;
     GameObject* door = GameObject::Create(name);
     door->SetLayer(kit::kInteractableLayer);
-    door->transform()->SetPosition({x + (leftWall ? 0.06f : -0.06f), 1.05f, z});
+    door->transform()->SetPosition({WallX(left, -0.06f), 1.05f, z});
     auto* collider = door->AddComponent<BoxCollider>();
     collider->size = {0.12f, 2.1f, 1.0f};
+    collider->isTrigger = true;
 
     GameObject* pivot = GameObject::Create(name + "Pivot", door->transform());
     pivot->transform()->SetLocalPosition({0, 0, -0.5f});  // the hinge edge
-    if (!leftWall) pivot->transform()->SetLocalRotation(Quaternion::Euler(0, 180, 0));
-    kit::Box(name + "Leaf", {0, 0, leftWall ? 0.5f : -0.5f}, {0.06f, 2.1f, 1.0f},
-             Textured(textures::DoorWood(), Color(0.9f, 0.85f, 0.8f), 1), pivot->transform(),
-             false);
-    kit::Box(name + "Knob", {leftWall ? 0.05f : -0.05f, 0, leftWall ? 0.88f : -0.88f},
+    if (!left) pivot->transform()->SetLocalRotation(Quaternion::Euler(0, 180, 0));
+    kit::Box(name + "Leaf", {0, 0, left ? 0.5f : -0.5f}, {0.06f, 2.1f, 1.0f},
+             Textured(textures::DoorWood(), Color(0.9f, 0.85f, 0.8f), {1.0f, 2.1f}),
+             pivot->transform());
+    kit::Box(name + "Knob", {left ? 0.05f : -0.05f, 0, left ? 0.88f : -0.88f},
              {0.04f, 0.06f, 0.06f}, Plain(Color(0.7f, 0.65f, 0.4f)), pivot->transform(), false);
     auto* d2 = door->AddComponent<game::Door2>();
     d2->doorPivot = pivot->transform();
-    d2->openAngle = leftWall ? 95 : -95;
-    // The dark doorway behind it.
-    kit::Box(name + "Frame", {x + (leftWall ? -0.02f : 0.02f), 1.05f, z}, {0.02f, 2.2f, 1.1f},
-             Plain(Color(0.05f, 0.05f, 0.05f)), nullptr, false);
+    d2->openAngle = left ? 95 : -95;
+}
+
+// A shallow unlit room behind a side door: floor, ceiling, three walls, and a faint shape at the
+// back that the corridor's light barely reaches.
+void SideRoom(const SideDoorPlace& place, const std::shared_ptr<Texture>& wallPaper,
+              const std::shared_ptr<Texture>& floorTiles) {
+    const std::string name = std::string(place.name) + "Room";
+    const float side = place.leftWall ? -1.0f : 1.0f;
+    const float outer = kWidth / 2 + kWallThickness;  // the corridor wall's outer face
+    const float midX = side * (outer + kSideRoomDepth / 2);
+    const float z = place.z;
+    const Material plaster = Textured(wallPaper, Color(0.3f, 0.28f, 0.25f), kWallPaperRepeat);
+    const float wallHeight = kSideRoomHeight + 0.1f;
+    kit::Box(name + "Floor",
+             {side * (kWidth / 2 + (kWallThickness + kSideRoomDepth) / 2), -0.05f, z},
+             {kWallThickness + kSideRoomDepth, 0.1f, kSideRoomWidth + 0.2f},
+             Textured(floorTiles, Color(0.22f, 0.21f, 0.2f), kTileRepeat));
+    kit::Box(name + "Ceiling", {midX, kSideRoomHeight + 0.05f, z},
+             {kSideRoomDepth, 0.1f, kSideRoomWidth + 0.2f}, Plain(Color(0.12f, 0.12f, 0.12f)));
+    kit::Box(name + "Back", {side * (outer + kSideRoomDepth + 0.05f), wallHeight / 2, z},
+             {0.1f, wallHeight, kSideRoomWidth + 0.2f}, plaster);
+    for (float end : {-1.0f, 1.0f})
+        kit::Box(name + (end < 0 ? "Near" : "Far"),
+                 {midX, wallHeight / 2, z + end * (kSideRoomWidth / 2 + 0.05f)},
+                 {kSideRoomDepth, wallHeight, 0.1f}, plaster);
+    // An old cabinet in the corner, and a cold glimmer on the floor that barely lights it.
+    kit::Box(name + "Cabinet", {side * (outer + kSideRoomDepth - 0.25f), 0.7f, z + 0.45f},
+             {0.45f, 1.4f, 0.7f}, Plain(Color(0.16f, 0.13f, 0.11f)));
+    kit::PointLight(name + "Glimmer", {side * (outer + kSideRoomDepth - 0.3f), 0.3f, z - 0.4f},
+                    Color(0.55f, 0.65f, 0.9f), 0.7f, 1.7f);
+}
+
+// One side wall of a section, with the doorways of the side doors in it cut out: the piece
+// before the first doorway keeps the section's wall name.
+void SectionWall(const std::string& wall, const std::string& n, bool left, float z0, float z1,
+                 const Material& paper) {
+    const Material skirting = Plain(Color(0.25f, 0.2f, 0.16f));
+    float from = z0;
+    int piece = 0;
+    auto solidPiece = [&](float to) {
+        if (to - from < 1e-3f) return;
+        const std::string suffix = piece == 0 ? "" : "_" + std::to_string(piece);
+        kit::Box(wall + n + suffix, {WallX(left, kWallThickness / 2), kHeight / 2, (from + to) / 2},
+                 {kWallThickness, kHeight, to - from}, paper);
+        kit::Box("Skirting" + wall + n + suffix, {WallX(left, -0.01f), 0.06f, (from + to) / 2},
+                 {0.03f, 0.12f, to - from}, skirting, nullptr, false);
+        ++piece;
+    };
+    for (const SideDoorPlace& door : kSideDoors) {
+        if (door.leftWall != left || door.z < z0 || door.z >= z1) continue;
+        const float open0 = door.z - kDoorwayWidth / 2, open1 = door.z + kDoorwayWidth / 2;
+        solidPiece(open0);
+        kit::Box(std::string(door.name) + "Lintel",
+                 {WallX(left, kWallThickness / 2), (kDoorwayHeight + kHeight) / 2, door.z},
+                 {kWallThickness, kHeight - kDoorwayHeight, kDoorwayWidth}, paper);
+        // The frame around the opening: two jambs and a head.
+        const Material frame = Plain(Color(0.22f, 0.17f, 0.13f));
+        for (float edge : {open0, open1})
+            kit::Box(std::string(door.name) + (edge == open0 ? "JambNear" : "JambFar"),
+                     {WallX(left, -0.01f), kDoorwayHeight / 2, edge},
+                     {0.04f, kDoorwayHeight, 0.06f}, frame, nullptr, false);
+        kit::Box(std::string(door.name) + "Head", {WallX(left, -0.01f), kDoorwayHeight, door.z},
+                 {0.04f, 0.06f, kDoorwayWidth + 0.06f}, frame, nullptr, false);
+        from = open1;
+    }
+    solidPiece(z1);
 }
 
 template <class Judgement>
 void JudgementDoor(const std::string& name, float z, Color color) {
-    GameObject* door =
-        kit::Box(name, {0, 1.1f, z}, {1.3f, 2.2f, 0.12f}, Textured(textures::DoorWood(), color, 1));
+    GameObject* door = kit::Box(name, {0, 1.1f, z}, {1.3f, 2.2f, 0.12f},
+                                Textured(textures::DoorWood(), color, {1.3f, 2.2f}));
     door->SetLayer(kit::kInteractableLayer);
     door->AddComponent<Judgement>();
     kit::Box(name + "Knob", {0.45f, 1.05f, z < 0 ? z + 0.09f : z - 0.09f}, {0.07f, 0.07f, 0.07f},
@@ -72,46 +147,40 @@ void JudgementDoor(const std::string& name, float z, Color color) {
 
 Built BuildCorridor() {
     Built built;
+    // Fog swallows the far end; light pools under each fixture with dim stretches between.
     RenderSettings::fog = true;
-    RenderSettings::fogDensity = 0.07f;
-    RenderSettings::fogColor = Color(0.05f, 0.05f, 0.045f);
-    RenderSettings::ambientLight = Color(0.05f, 0.048f, 0.045f);
+    RenderSettings::fogDensity = 0.075f;
+    RenderSettings::fogColor = Color(0.03f, 0.03f, 0.028f);
+    RenderSettings::ambientLight = Color(0.035f, 0.034f, 0.033f);
 
     // Five-metre sections, so each surface is lit only by the ceiling lights near it.
     constexpr float kSection = 5.0f;
-    const Color wallTint(0.85f, 0.82f, 0.72f);
     const auto wallPaper = textures::WallPaper();
     const auto floorTiles = textures::FloorTiles();
     const auto ceilingPanels = textures::CeilingPanels();
+    const Material paper = Textured(wallPaper, Color(0.85f, 0.82f, 0.72f), kWallPaperRepeat);
     int section = 0;
     for (float z0 = kStartZ; z0 < kEndZ - 1e-3f; z0 += kSection, ++section) {
         const float len = std::min(kSection, kEndZ - z0);
         const float z = z0 + len / 2;
         const std::string n = std::to_string(section);
         kit::Box("Floor" + n, {0, -0.05f, z}, {kWidth, 0.1f, len},
-                 Textured(floorTiles, Color(0.8f, 0.78f, 0.74f), len / 2));
+                 Textured(floorTiles, Color(0.8f, 0.78f, 0.74f), kTileRepeat));
         kit::Box("Ceiling" + n, {0, kHeight + 0.05f, z}, {kWidth, 0.1f, len},
-                 Textured(ceilingPanels, Color(0.7f, 0.7f, 0.68f), len / 2));
-        for (int side : {-1, 1}) {
-            std::string wall = side < 0 ? "WallLeft" : "WallRight";
-            kit::Box(wall + n, {side * (kWidth / 2 + 0.05f), kHeight / 2, z}, {0.1f, kHeight, len},
-                     Textured(wallPaper, wallTint, len / 3));
-            kit::Box("Skirting" + wall + n, {side * (kWidth / 2 - 0.01f), 0.06f, z},
-                     {0.03f, 0.12f, len}, Plain(Color(0.25f, 0.2f, 0.16f)), nullptr, false);
-        }
+                 Textured(ceilingPanels, Color(0.7f, 0.7f, 0.68f), kCeilingRepeat));
+        SectionWall("WallLeft", n, true, z0, z0 + len, paper);
+        SectionWall("WallRight", n, false, z0, z0 + len, paper);
     }
-    kit::Box("WallBack", {0, kHeight / 2, kStartZ - 0.1f}, {kWidth, kHeight, 0.1f},
-             Textured(wallPaper, wallTint, 1));
-    kit::Box("WallEnd", {0, kHeight / 2, kEndZ + 0.1f}, {kWidth, kHeight, 0.1f},
-             Textured(wallPaper, wallTint, 1));
+    kit::Box("WallBack", {0, kHeight / 2, kStartZ - 0.1f}, {kWidth, kHeight, 0.1f}, paper);
+    kit::Box("WallEnd", {0, kHeight / 2, kEndZ + 0.1f}, {kWidth, kHeight, 0.1f}, paper);
 
-    // Ceiling lights every five metres: a glowing panel and a warm point light under it.
+    // Ceiling lights every five metres: a glowing panel and a short-reaching warm light under it.
     int index = 0;
     for (float z = kStartZ + 2.5f; z < kEndZ; z += 5.0f, ++index) {
         kit::Box("LightPanel" + std::to_string(index), {0, kHeight - 0.02f, z}, {0.9f, 0.04f, 0.5f},
                  Plain(Color(1, 1, 0.95f), Color(1.0f, 0.95f, 0.8f)), nullptr, false);
         kit::PointLight("CeilingLight" + std::to_string(index), {0, kHeight - 0.3f, z},
-                        Color(1.0f, 0.88f, 0.7f), 1.0f, 6.5f);
+                        Color(1.0f, 0.86f, 0.66f), 2.0f, 4.2f);
     }
 
     // Posters between the doors.
@@ -120,24 +189,27 @@ Built BuildCorridor() {
         bool left = poster % 2 == 0;
         kit::Box("Poster" + std::to_string(poster),
                  {left ? -kWidth / 2 + 0.005f : kWidth / 2 - 0.005f, 1.6f, z}, {0.01f, 0.75f, 0.5f},
-                 Textured(textures::Poster(poster), Color::white(), 1), nullptr, false);
+                 Textured(textures::Poster(poster), Color::white(), {0.5f, 0.75f}), nullptr, false);
     }
 
-    SideDoor("SideDoorA", 4.5f, true);
-    SideDoor("SideDoorB", 10.5f, false);
-    SideDoor("SideDoorC", 16.5f, true);
-    SideDoor("SideDoorD", 22.5f, false);
+    for (const SideDoorPlace& place : kSideDoors) {
+        SideDoor(place);
+        SideRoom(place, wallPaper, floorTiles);
+    }
 
     JudgementDoor<game::DoorNormal>("EndDoor", kEndZ - 0.06f, Color(0.8f, 0.8f, 0.85f));
     JudgementDoor<game::DoorAnomaly>("ReturnDoor", kStartZ + 0.06f, Color(0.85f, 0.75f, 0.7f));
     kit::Box(
         "ExitSign", {0, 2.6f, kEndZ - 0.02f}, {0.6f, 0.3f, 0.02f},
         [] {
-            Material m = Textured(textures::ExitSign(), Color::white(), 1);
+            Material m = Textured(textures::ExitSign(), Color::white(), {0.6f, 0.3f});
             m.emission = Color(0.1f, 0.6f, 0.3f);
             return m;
         }(),
         nullptr, false);
+    // The emergency sign's green spills a little onto the end wall and the ceiling.
+    kit::PointLight("ExitSignGlow", {0, 2.55f, kEndZ - 0.35f}, Color(0.25f, 1.0f, 0.5f), 0.7f,
+                    2.2f);
 
     // The floor sign hangs ahead of the spawn point, facing it.
     kit::Box("FloorSignPlate", {0, 2.35f, 0.52f}, {1.0f, 0.45f, 0.04f},

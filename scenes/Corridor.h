@@ -11,7 +11,27 @@ inline constexpr float kWidth = 3.0f;
 inline constexpr float kHeight = 3.0f;
 inline constexpr float kStartZ = -5.0f;  // the return door stands here, behind the spawn point
 inline constexpr float kEndZ = 30.0f;    // the end door
-inline constexpr engine::Vector3 kSpawn{0, 1.0f, -2.5f};
+// Out of the prompt's reach (2.5 m) of the return door and of everything else usable.
+inline constexpr engine::Vector3 kSpawn{0, 1.0f, -2.0f};
+
+// The side doors (Door2) and the shallow dark rooms behind them.
+struct SideDoorPlace {
+    const char* name;
+    float z;
+    bool leftWall;
+};
+inline constexpr SideDoorPlace kSideDoors[] = {
+    {"SideDoorA", 4.5f, true},
+    {"SideDoorB", 10.5f, false},
+    {"SideDoorC", 16.5f, true},
+    {"SideDoorD", 22.5f, false},
+};
+inline constexpr float kDoorwayWidth = 1.1f;
+inline constexpr float kDoorwayHeight = 2.2f;
+inline constexpr float kWallThickness = 0.1f;
+inline constexpr float kSideRoomDepth = 1.2f;  // from the wall's outer face
+inline constexpr float kSideRoomWidth = 1.8f;
+inline constexpr float kSideRoomHeight = 2.5f;
 
 struct Built {
     engine::TextMesh* floorSign = nullptr;

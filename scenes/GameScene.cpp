@@ -97,11 +97,18 @@ void BuildHud(Canvas* canvas, game::GameManager* gm) {
 }
 
 void BuildPauseMenu(Canvas* hud) {
-    Button* pause = k::TextButton("PauseButton", hud->transform(), {1, 1}, {-70, -40}, {110, 50},
+    // Light on dark, so it stands out against the dim corridor; P presses it too.
+    Button* pause = k::TextButton("PauseButton", hud->transform(), {1, 1}, {-60, -50}, {76, 64},
                                   "II", KeyCode::P);
+    pause->GetComponent<Image>()->color = Color(0.86f, 0.84f, 0.78f, 0.92f);
+    pause->caption()->color = Color(0.08f, 0.08f, 0.1f, 1);
+    pause->caption()->fontSize = 34;
+    k::Label("PauseKey", pause->transform(), {0, 0.5f}, {-26, 0}, {36, 36}, "P", 24,
+             Color(1, 0.85f, 0.4f));
     Image* banner = k::Panel("BannerAd", hud->transform(), {0.5f, 0}, {0, 25}, {320, 50},
-                             Color(0.2f, 0.2f, 0.22f, 0.9f));
-    k::Label("BannerText", banner->transform(), {0.5f, 0.5f}, {0, 0}, {320, 50}, "광고", 22, kInk);
+                             Color(0.9f, 0.88f, 0.82f, 0.95f));
+    k::Label("BannerText", banner->transform(), {0.5f, 0.5f}, {0, 0}, {320, 50}, "광고", 28,
+             Color(0.1f, 0.1f, 0.12f, 1));
     banner->gameObject()->SetActive(false);
 
     Canvas* canvas = k::ScreenCanvas("PauseCanvas", 20);
@@ -161,6 +168,7 @@ Image* BuildFade() {
     GameObject* fade = k::FullScreen("FadeImage", canvas->transform());
     auto* image = fade->AddComponent<Image>();
     image->color = Color(0, 0, 0, 0);
+    image->raycastTarget = false;  // a passing fade is no screen: the pointer stays captured
     fade->SetActive(false);
     return image;
 }

@@ -77,11 +77,14 @@ std::shared_ptr<engine::Texture> CeilingPanels() {
 }
 
 std::shared_ptr<engine::Texture> DoorWood() {
-    Canvas c(64, 128);
+    // Fine straight grain along the height: at door size one texel is under a centimetre, so
+    // the grain reads as wood up close instead of waves.
+    Canvas c(128, 256);
     for (int y = 0; y < c.height; ++y)
         for (int x = 0; x < c.width; ++x) {
-            float grain = std::sin(x * 0.9f + Grain(x, y, 0.05f) * 12.0f) * 0.05f;
-            bool frame = x < 4 || x >= 60 || y < 4 || y >= 124 || (y > 60 && y < 64);
+            float wobble = Grain(x, y, 0.01f) * 3.0f;
+            float grain = std::sin(x * 0.7f + wobble) * 0.025f + Grain(x * 4, y / 4, 0.3f) * 0.05f;
+            bool frame = x < 8 || x >= 120 || y < 8 || y >= 248 || (y > 120 && y < 128);
             float v = (frame ? 0.32f : 0.42f) + grain;
             c.Set(x, y, v * 1.1f, v * 0.75f, v * 0.5f);
         }

@@ -1,6 +1,6 @@
 #include "engine/ads/AdService.h"
 
-#include "engine/ads/AdServiceSystem.h"
+#include "engine/ads/internal/AdServiceSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/MainThread.h"
 

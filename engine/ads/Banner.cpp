@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/ads/AdServiceSystem.h"
+#include "engine/ads/internal/AdServiceSystem.h"
 
 namespace engine {
 

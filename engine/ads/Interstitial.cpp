@@ -1,6 +1,6 @@
 #include "engine/ads/Interstitial.h"
 
-#include "engine/ads/AdServiceSystem.h"
+#include "engine/ads/internal/AdServiceSystem.h"
 
 namespace engine {
 

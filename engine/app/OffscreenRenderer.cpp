@@ -9,9 +9,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
-#include "engine/render/gl/GlRenderer.h"
-#include "engine/render/gl/OffscreenTarget.h"
-#include "engine/render/gl/RenderSystem.h"
+#include "engine/render_gl/GlRenderer.h"
+#include "engine/render_gl/RenderSystem.h"
+#include "engine/render_gl/internal/OffscreenTarget.h"
 
 namespace engine {
 

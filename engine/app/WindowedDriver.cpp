@@ -6,10 +6,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
-#include "engine/input/InputSystem.h"
+#include "engine/input/internal/InputSystem.h"
 #include "engine/input/sdl/SdlInputBackend.h"
-#include "engine/render/gl/GlRenderer.h"
-#include "engine/render/gl/RenderSystem.h"
+#include "engine/render_gl/GlRenderer.h"
+#include "engine/render_gl/RenderSystem.h"
 
 namespace engine {
 
@@ -148,7 +148,6 @@ void WindowedDriver::Run() {
             seconds = 1.0 / 60.0;
             restarted_ = false;
         }
-        if (SdlInputBackend* in = input()) in->ApplyCursor(window_);
         engine_.Frame(seconds);
         SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_));
     }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/audio/OpenAlAudioBackend.h"
-#include "engine/audio/SilentAudioBackend.h"
+#include "engine/audio/internal/OpenAlAudioBackend.h"
+#include "engine/audio/internal/SilentAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"

@@ -1,4 +1,4 @@
-#include "engine/audio/OpenAlAudioBackend.h"
+#include "engine/audio/internal/OpenAlAudioBackend.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>

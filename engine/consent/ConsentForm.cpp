@@ -1,6 +1,6 @@
 #include "engine/consent/ConsentForm.h"
 
-#include "engine/consent/ConsentSystem.h"
+#include "engine/consent/internal/ConsentSystem.h"
 
 namespace engine {
 

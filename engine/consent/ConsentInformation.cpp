@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/consent/ConsentSystem.h"
+#include "engine/consent/internal/ConsentSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SystemInfo.h"
 

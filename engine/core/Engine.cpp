@@ -1,8 +1,8 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
-#include <cassert>
 
+#include "engine/core/Assert.h"
 #include "engine/core/ErrorBoundary.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -17,7 +17,7 @@ Engine* current = nullptr;
 }
 
 Engine::Engine() : world_(std::make_unique<World>()) {
-    assert(current == nullptr && "one engine at a time");
+    ENGINE_ASSERT(current == nullptr, "one engine at a time");
     current = this;
     Time::Reset();
     MainThread::Clear();
@@ -34,7 +34,7 @@ Engine::~Engine() {
 }
 
 Engine& Engine::Current() {
-    assert(current && "no engine exists");
+    ENGINE_ASSERT(current, "no engine exists");
     return *current;
 }
 

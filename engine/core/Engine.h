@@ -1,9 +1,11 @@
 #pragma once
 
+#include <any>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/AsyncOperation.h"
@@ -43,6 +45,9 @@ public:
     template <class T>
     T* FindSystem() const;
 
+    // Where SingleInstance<T> keeps its object; empty until one is kept.
+    std::any& singleInstanceSlot(std::type_index type) { return singleInstances_[type]; }
+
     // Used by SceneManager.
     void RequestSceneLoad(std::string name);
     std::shared_ptr<AsyncOperation> RequestSceneLoadAsync(std::string name);
@@ -61,6 +66,7 @@ private:
         std::unique_ptr<EngineSystem> system;
     };
     std::vector<SystemEntry> systems_;
+    std::unordered_map<std::type_index, std::any> singleInstances_;
     std::string activeScene_;
     std::string pendingScene_;
     std::shared_ptr<AsyncOperation> pendingAsync_;

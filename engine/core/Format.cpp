@@ -1,11 +1,39 @@
 #include "engine/core/Format.h"
 
 #include <algorithm>
-#include <cassert>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <optional>
+
+#include "engine/core/Log.h"
 
 namespace engine {
+
+namespace {
+
+// Digits only, as in "{12}" or "F2"; nullopt for anything else.
+std::optional<int> ParseCount(std::string_view text) {
+    int value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+// The shortest text that reads back as the same value; an exponent only outside ordinary sizes.
+template <class Real>
+std::string ShortestText(Real value) {
+    const Real magnitude = std::fabs(value);
+    const bool ordinary = magnitude == 0 || (magnitude >= Real(1e-5) && magnitude < Real(1e15));
+    char buf[64];
+    auto result =
+        std::to_chars(buf, buf + sizeof buf, value,
+                      ordinary ? std::chars_format::fixed : std::chars_format::scientific);
+    return std::string(buf, result.ptr);
+}
+
+}  // namespace
 
 std::string ToFixed(double value, int decimals) {
     double scale = std::pow(10.0, decimals);
@@ -19,26 +47,23 @@ std::string ToFixed(double value, int decimals) {
     return buf;
 }
 
-std::string FormatArg::Render(std::string_view spec) const {
+std::optional<std::string> FormatArg::Render(std::string_view spec) const {
     if (kind_ == Kind::Text) return text_;
     if (!spec.empty() && (spec[0] == 'F' || spec[0] == 'f')) {
-        int decimals = spec.size() > 1 ? std::stoi(std::string(spec.substr(1))) : 2;
-        return ToFixed(kind_ == Kind::Integer ? static_cast<double>(integer_) : real_, decimals);
+        std::optional<int> decimals = spec.size() > 1 ? ParseCount(spec.substr(1)) : 2;
+        if (!decimals || *decimals > 30) return std::nullopt;
+        return ToFixed(kind_ == Kind::Integer ? static_cast<double>(integer_) : real_, *decimals);
     }
     if (!spec.empty() && (spec[0] == 'D' || spec[0] == 'd') && kind_ == Kind::Integer) {
-        int width = spec.size() > 1 ? std::stoi(std::string(spec.substr(1))) : 0;
+        std::optional<int> width = spec.size() > 1 ? ParseCount(spec.substr(1)) : 0;
+        if (!width || *width > 30) return std::nullopt;
         char buf[64];
-        std::snprintf(buf, sizeof buf, "%0*lld", width, integer_);
+        std::snprintf(buf, sizeof buf, "%0*lld", *width, integer_);
         return buf;
     }
     if (kind_ == Kind::Integer) return std::to_string(integer_);
-    // Shortest text that reads back as the same float, like the default general format.
-    char buf[64];
-    for (int precision = 1; precision <= 9; ++precision) {
-        std::snprintf(buf, sizeof buf, "%.*g", precision, real_);
-        if (static_cast<float>(std::strtod(buf, nullptr)) == static_cast<float>(real_)) break;
-    }
-    return buf;
+    if (kind_ == Kind::Single) return ShortestText(static_cast<float>(real_));
+    return ShortestText(real_);
 }
 
 std::string FormatArgs(std::string_view format, const std::vector<FormatArg>& args) {
@@ -53,14 +78,28 @@ std::string FormatArgs(std::string_view format, const std::vector<FormatArg>& ar
             out += '}';
             ++i;
         } else if (c == '{') {
+            // A bad pattern is data, not a crash: one warning, and the pattern as it is.
             size_t close = format.find('}', i);
-            assert(close != std::string_view::npos && "unclosed placeholder");
+            if (close == std::string_view::npos) {
+                Log::Warning("Format: unclosed placeholder in \"" + std::string(format) + "\"");
+                return std::string(format);
+            }
             std::string_view body = format.substr(i + 1, close - i - 1);
             size_t colon = body.find(':');
-            size_t index = std::stoul(std::string(body.substr(0, colon)));
+            std::optional<int> index = ParseCount(body.substr(0, colon));
+            if (!index || static_cast<size_t>(*index) >= args.size()) {
+                Log::Warning("Format: placeholder {" + std::string(body) +
+                             "} has no argument in \"" + std::string(format) + "\"");
+                return std::string(format);
+            }
             std::string_view spec = colon == std::string_view::npos ? "" : body.substr(colon + 1);
-            assert(index < args.size() && "placeholder without argument");
-            out += args[index].Render(spec);
+            std::optional<std::string> text = args[*index].Render(spec);
+            if (!text) {
+                Log::Warning("Format: bad specifier {" + std::string(body) + "} in \"" +
+                             std::string(format) + "\"");
+                return std::string(format);
+            }
+            out += *text;
             i = close;
         } else {
             out += c;

@@ -1,7 +1,6 @@
 #include "engine/core/GameObject.h"
 
-#include <cassert>
-
+#include "engine/core/Assert.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -29,7 +28,7 @@ GameObject* GameObject::Find(std::string_view name) {
 }
 
 void GameObject::SetLayer(int layer) {
-    assert(layer >= 0 && layer < 32 && "layers are 0 to 31");
+    ENGINE_ASSERT(layer >= 0 && layer < 32, "layers are 0 to 31");
     layer_ = layer;
 }
 

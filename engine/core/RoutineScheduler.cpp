@@ -1,8 +1,8 @@
 #include "engine/core/RoutineScheduler.h"
 
 #include <algorithm>
-#include <cassert>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/ErrorBoundary.h"
 #include "engine/core/Time.h"
@@ -87,7 +87,7 @@ inline void RoutineScheduler::Enqueue(Routine::Handle frame) {
 void RoutineScheduler::Free(uint32_t index) {
     Slot& slot = slots_[index];
     Routine::Handle frame = slot.frame;
-    assert(!frame || !frame.promise().running);
+    ENGINE_ASSERT(!frame || !frame.promise().running, "a routine is freed only between its steps");
     slot.frame = nullptr;
     slot.inUse = false;
     --slot.owner->liveRoutines_;

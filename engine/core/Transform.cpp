@@ -1,8 +1,8 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
-#include <cassert>
 
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TransformWatcher.h"
 #include "engine/core/World.h"
@@ -102,7 +102,8 @@ void Transform::LookAt(Vector3 worldPoint, Vector3 worldUp) {
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_ || parent == this) return;
-    assert(!(parent && parent->IsChildOf(this)) && "a transform cannot be parented below itself");
+    ENGINE_ASSERT(!(parent && parent->IsChildOf(this)),
+                  "a transform cannot be parented below itself");
     Vector3 worldPos = position();
     Quaternion worldRot = rotation();
     Vector3 worldScale = lossyScale();

@@ -1,8 +1,8 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
-#include <cassert>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/ErrorBoundary.h"
@@ -213,8 +213,8 @@ void World::QueueDestroy(GameObject* object) {
 }
 
 void World::QueueDestroy(Component* component) {
-    assert(dynamic_cast<Transform*>(component) == nullptr &&
-           "destroy the object, not its transform");
+    ENGINE_ASSERT(dynamic_cast<Transform*>(component) == nullptr,
+                  "destroy the object, not its transform");
     DispatchChanged();
     destroyComponents_.push_back(component);
 }

@@ -1,7 +1,7 @@
 #include "engine/input/Input.h"
 
 #include "engine/core/Engine.h"
-#include "engine/input/InputSystem.h"
+#include "engine/input/internal/InputSystem.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/input/InputFrame.h"
 
-#include <cassert>
+#include "engine/core/Assert.h"
 
 namespace engine {
 
@@ -12,7 +12,7 @@ int InputFrame::AxisIndex(std::string_view name) {
 
 void InputFrame::SetAxis(std::string_view name, float value) {
     int index = AxisIndex(name);
-    assert(index >= 0 && "unknown axis");
+    ENGINE_ASSERT(index >= 0, "unknown axis");
     if (index >= 0) axes_[index] = value;
 }
 

@@ -1,15 +1,15 @@
 #include "engine/input/InputScript.h"
 
 #include <algorithm>
-#include <cassert>
 
+#include "engine/core/Assert.h"
 #include "engine/input/InputFrame.h"
 
 namespace engine {
 
 InputScript& InputScript::Hold(std::string_view axis, float value, double at) {
     int index = InputFrame::AxisIndex(axis);
-    assert(index >= 0 && "unknown axis");
+    ENGINE_ASSERT(index >= 0, "unknown axis");
     InputEvent event;
     event.kind = InputEvent::Kind::Hold;
     event.at = at;

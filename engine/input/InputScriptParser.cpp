@@ -9,7 +9,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/input/InputFrame.h"
-#include "engine/input/KeyCodeNames.h"
+#include "engine/input/internal/KeyCodeNames.h"
 
 namespace engine {
 

@@ -1,10 +1,18 @@
-#include "engine/input/InputSystem.h"
+#include "engine/input/internal/InputSystem.h"
+
+#include "engine/input/Cursor.h"
 
 namespace engine {
 
 void InputSystem::ReadInput() {
     frame_.BeginFrame();
     if (backend_) backend_->ReadFrame(frame_);
+}
+
+void InputSystem::OnSceneUnloading() {
+    Cursor::lockState = CursorLockMode::None;
+    Cursor::visible = true;
+    uiReport_ = {};
 }
 
 void InputSystem::SetBackend(std::unique_ptr<InputBackend> backend) {

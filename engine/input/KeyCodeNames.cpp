@@ -1,4 +1,4 @@
-#include "engine/input/KeyCodeNames.h"
+#include "engine/input/internal/KeyCodeNames.h"
 
 #include <array>
 

@@ -8,8 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/physics/CharacterController.h"
-#include "engine/physics/PhysicsBody.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/internal/PhysicsBody.h"
+#include "engine/physics/internal/PhysicsWorld.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #include "engine/physics/Collider.h"
 
 #include "engine/core/Engine.h"
-#include "engine/physics/PhysicsBody.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/internal/PhysicsBody.h"
+#include "engine/physics/internal/PhysicsWorld.h"
 
 namespace engine {
 

@@ -1,7 +1,8 @@
 #include "engine/physics/LayerMask.h"
 
 #include <array>
-#include <cassert>
+
+#include "engine/core/Assert.h"
 
 namespace engine {
 
@@ -45,7 +46,7 @@ int LayerMask::GetMask(std::initializer_list<std::string_view> names) {
 }
 
 void LayerMask::SetLayerName(int layer, std::string name) {
-    assert(layer >= 0 && layer < kLayerCount && "layers are 0 to 31");
+    ENGINE_ASSERT(layer >= 0 && layer < kLayerCount, "layers are 0 to 31");
     Names()[layer] = std::move(name);
 }
 

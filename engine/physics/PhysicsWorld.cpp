@@ -1,4 +1,4 @@
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/internal/PhysicsWorld.h"
 
 #include <btBulletCollisionCommon.h>
 
@@ -9,7 +9,7 @@
 #include "engine/core/ErrorBoundary.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/CharacterController.h"
-#include "engine/physics/PhysicsBody.h"
+#include "engine/physics/internal/PhysicsBody.h"
 
 namespace engine {
 

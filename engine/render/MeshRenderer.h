@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
+#include "engine/core/Vector3.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -16,6 +17,9 @@ struct Material {
     Color emission = Color::black();
     std::shared_ptr<Texture> texture;  // optional; multiplies color
     float textureTiling = 1;           // repeats of the texture across the face
+    // Metres that one repeat of the texture covers (width, height), the same on every face of a
+    // box whatever its size, centred on the face; zero: textureTiling repeats per face instead.
+    Vector2 textureSize{0, 0};
 };
 
 // Drawn while enabled on an active object.

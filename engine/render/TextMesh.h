@@ -6,20 +6,9 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
 #include "engine/render/Font.h"
+#include "engine/render/TextAnchor.h"
 
 namespace engine {
-
-enum class TextAnchor {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight
-};
 
 // World-space text, drawn facing the object's forward (-Z side shows it readable).
 class TextMesh : public Behaviour {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/render/Font.h"
-#include "engine/render/TextMesh.h"
+#include "engine/render/TextAnchor.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/core/FindObjects.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/input/internal/InputSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -25,10 +28,15 @@ void CollectInHierarchyOrder(const GameObject& object, std::vector<Graphic*>& ou
     }
 }
 
-void CollectDrawOrder(std::vector<Graphic*>& out) {
+void CollectDrawOrder(UISystem::Scratch& scratch) {
+    std::vector<Canvas*>& canvases = scratch.canvases;
+    std::vector<Graphic*>& out = scratch.order;
     out.clear();
-    std::vector<Canvas*> canvases = FindObjectsOfType<Canvas>();
-    std::erase_if(canvases, [](Canvas* c) { return !c->isActiveAndEnabled(); });
+    canvases.clear();
+    for (Component* c : World::Current().allComponents())
+        if (auto* canvas = dynamic_cast<Canvas*>(c);
+            canvas && canvas->isActiveAndEnabled() && !canvas->IsDestroyRequested())
+            canvases.push_back(canvas);
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     for (Canvas* c : canvases) CollectInHierarchyOrder(*c->gameObject(), out);
@@ -40,45 +48,95 @@ Button* ButtonAtOrAbove(const GameObject& object) {
     return nullptr;
 }
 
+bool CatchesPresses(const Graphic& g) {
+    return g.raycastTarget && g.groupsBlockRaycasts();
+}
+
+bool CoversCanvas(const Graphic& g) {
+    const auto* rect = g.GetComponent<RectTransform>();
+    if (!rect) return false;
+    const RectTransform::Rect r = rect->canvasRect();
+    const Vector2 canvas = Canvas::size();
+    constexpr float kSlack = 0.5f;  // reference pixels of rounding
+    return r.x <= kSlack && r.y <= kSlack && r.x + r.width >= canvas.x - kSlack &&
+           r.y + r.height >= canvas.y - kSlack;
+}
+
+// Index in drawOrder of the topmost blocking screen, or -1.
+int TopmostBlockingIndex(const std::vector<Graphic*>& drawOrder) {
+    for (int i = static_cast<int>(drawOrder.size()) - 1; i >= 0; --i)
+        if (CatchesPresses(*drawOrder[i]) && CoversCanvas(*drawOrder[i])) return i;
+    return -1;
+}
+
 Graphic* TopmostCatcher(const std::vector<Graphic*>& drawOrder, Vector2 canvasPoint) {
     for (auto it = drawOrder.rbegin(); it != drawOrder.rend(); ++it) {
         Graphic* g = *it;
-        if (!g->raycastTarget || !g->groupsBlockRaycasts()) continue;
+        if (!CatchesPresses(*g)) continue;
         const auto* rect = g->GetComponent<RectTransform>();
         if (rect && rect->canvasRect().Contains(canvasPoint)) return g;
     }
     return nullptr;
 }
 
-Graphic* Dispatch(std::vector<Graphic*>& scratch, Vector2 screenPixelsTopLeft) {
+Graphic* Dispatch(UISystem::Scratch& scratch, Vector2 screenPixelsTopLeft) {
     CollectDrawOrder(scratch);
-    Graphic* hit = TopmostCatcher(scratch, Canvas::ScreenToCanvas(screenPixelsTopLeft));
+    Graphic* hit = TopmostCatcher(scratch.order, Canvas::ScreenToCanvas(screenPixelsTopLeft));
     if (!hit) return nullptr;
     if (Button* button = ButtonAtOrAbove(*hit->gameObject())) button->Press();
     return hit;
 }
 
+Button* DispatchKey(UISystem::Scratch& scratch, KeyCode key) {
+    CollectDrawOrder(scratch);
+    const std::vector<Graphic*>& order = scratch.order;
+    const int lowest = std::max(0, TopmostBlockingIndex(order));
+    for (int i = static_cast<int>(order.size()) - 1; i >= lowest; --i) {
+        Button* button = ButtonAtOrAbove(*order[i]->gameObject());
+        if (button && button->shortcut == key && button->IsInteractableNow()) {
+            button->Press();
+            return button;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void UISystem::ReadInput() {
-    for (Vector2 press : Input::pointerPresses()) Dispatch(order_, press);
-    // By index without a copy: a listener may add components.
-    const std::vector<Component*>& all = World::Current().allComponents();
-    for (size_t i = 0; i < all.size(); ++i)
-        if (auto* button = dynamic_cast<Button*>(all[i]);
-            button && button->shortcut != KeyCode::None && Input::GetKeyDown(button->shortcut))
-            button->Press();
+    bool pressMissedUi = false;
+    for (Vector2 press : Input::pointerPresses())
+        if (!Dispatch(scratch_, press)) pressMissedUi = true;
+    for (int k = static_cast<int>(KeyCode::None) + 1; k < static_cast<int>(KeyCode::Count); ++k)
+        if (const auto key = static_cast<KeyCode>(k); Input::GetKeyDown(key))
+            DispatchKey(scratch_, key);
+    if (auto* input = Engine::Current().FindSystem<InputSystem>()) {
+        CollectDrawOrder(scratch_);
+        input->ReportUi({TopmostBlockingIndex(scratch_.order) >= 0, pressMissedUi});
+    }
 }
 
 Graphic* UISystem::DispatchPress(Vector2 screenPixelsTopLeft) {
-    std::vector<Graphic*> scratch;
+    Scratch scratch;
     return Dispatch(scratch, screenPixelsTopLeft);
 }
 
+Button* UISystem::DispatchShortcut(KeyCode key) {
+    Scratch scratch;
+    return DispatchKey(scratch, key);
+}
+
+Graphic* UISystem::TopmostBlockingScreen() {
+    Scratch scratch;
+    CollectDrawOrder(scratch);
+    const int i = TopmostBlockingIndex(scratch.order);
+    return i < 0 ? nullptr : scratch.order[i];
+}
+
 std::vector<Graphic*> UISystem::DrawOrder() {
-    std::vector<Graphic*> out;
-    CollectDrawOrder(out);
-    return out;
+    Scratch scratch;
+    CollectDrawOrder(scratch);
+    return std::move(scratch.order);
 }
 
 }  // namespace engine

@@ -98,8 +98,8 @@ TEST_P(MainRoadTest, TutorialThenRightAndWrongFloorsToTheEnding) {
 
 INSTANTIATE_TEST_SUITE_P(AdStandIn, MainRoadTest,
                          ::testing::Values(AdOutcome::Fill, AdOutcome::NoFill),
-                         [](const auto& info) {
-                             return info.param == AdOutcome::Fill ? "Fills" : "NoFill";
+                         [](const auto& tested) {
+                             return tested.param == AdOutcome::Fill ? "Fills" : "NoFill";
                          });
 
 }  // namespace

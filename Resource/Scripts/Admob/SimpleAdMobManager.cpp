@@ -3,12 +3,11 @@
 #include "engine/ads/AdService.h"
 #include "engine/consent/ConsentForm.h"
 #include "engine/consent/ConsentInformation.h"
-#include "engine/core/Engine.h"
-#include "engine/core/EngineSystem.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/core/SystemInfo.h"
 
 namespace game {
@@ -16,11 +15,6 @@ namespace game {
 using engine::Log;
 
 namespace {
-
-// Held by the engine, so a new engine (each test makes one) starts without a kept service.
-struct KeptAdService final : engine::EngineSystem {
-    engine::Ref<SimpleAdMobManager> instance;
-};
 
 // The services report on their worker threads; every report is handled on the main loop, in
 // arrival order, and only while the service still exists.
@@ -38,18 +32,15 @@ std::function<void(Args...)> OnMainLoop(SimpleAdMobManager* service,
 }  // namespace
 
 engine::Ref<SimpleAdMobManager> SimpleAdMobManager::Instance() {
-    if (!engine::Engine::Exists()) return {};
-    auto* kept = engine::Engine::Current().FindSystem<KeptAdService>();
-    return kept ? kept->instance : engine::Ref<SimpleAdMobManager>();
+    return engine::SingleInstance<SimpleAdMobManager>::Get();
 }
 
 void SimpleAdMobManager::Awake() {
-    auto& kept = engine::Engine::Current().GetOrAddSystem<KeptAdService>();
-    if (kept.instance) {
+    if (engine::SingleInstance<SimpleAdMobManager>::Get()) {
         Destroy(gameObject());
         return;
     }
-    kept.instance = this;
+    engine::SingleInstance<SimpleAdMobManager>::Keep(this);
     DontDestroyOnLoad(gameObject());
     SetPlatformId();
     StartConsentProcess();

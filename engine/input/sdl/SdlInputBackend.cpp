@@ -4,11 +4,25 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Cursor.h"
 #include "engine/input/InputFrame.h"
+#include "engine/input/internal/InputSystem.h"
 
 namespace engine {
+
+namespace {
+
+class SdlPointerWindow final : public PointerWindow {
+public:
+    void SetCaptured(bool captured) override {
+        SDL_SetRelativeMouseMode(captured ? SDL_TRUE : SDL_FALSE);
+    }
+    void SetVisible(bool visible) override { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
+};
+
+}  // namespace
 
 KeyCode KeyCodeFromSdl(int sym) {
     if (sym >= SDLK_a && sym <= SDLK_z)
@@ -42,32 +56,24 @@ KeyCode KeyCodeFromSdl(int sym) {
     }
 }
 
+SdlInputBackend::SdlInputBackend(std::unique_ptr<PointerWindow> pointer)
+    : pointer_(pointer ? std::move(pointer) : std::make_unique<SdlPointerWindow>()) {}
+
+SdlInputBackend::~SdlInputBackend() = default;
+
 void SdlInputBackend::HandleEvent(const SDL_Event& event) {
     switch (event.type) {
         case SDL_KEYDOWN:
-        case SDL_KEYUP: {
-            if (event.key.repeat) break;
-            KeyCode key = KeyCodeFromSdl(event.key.keysym.sym);
-            if (key == KeyCode::None) break;
-            bool down = event.type == SDL_KEYDOWN;
-            changes_.push_back({key, down});
-            if (down) {
-                if (std::find(held_.begin(), held_.end(), key) == held_.end()) held_.push_back(key);
-            } else {
-                std::erase(held_, key);
-            }
+        case SDL_KEYUP:
+            if (!event.key.repeat)
+                OnKey(KeyCodeFromSdl(event.key.keysym.sym), event.type == SDL_KEYDOWN);
             break;
-        }
         case SDL_MOUSEMOTION:
-            mouseX_ += static_cast<float>(event.motion.xrel);
-            mouseY_ += static_cast<float>(event.motion.yrel);
+            OnMouseMotion(static_cast<float>(event.motion.xrel),
+                          static_cast<float>(event.motion.yrel));
             break;
         case SDL_MOUSEBUTTONDOWN: {
             if (event.button.button != SDL_BUTTON_LEFT) break;
-            if (SDL_GetRelativeMouseMode()) {
-                presses_.push_back({Screen::width / 2.0f, Screen::height / 2.0f});
-                break;
-            }
             // Window points to drawable pixels (they differ on high-density screens).
             float scaleX = 1, scaleY = 1;
             if (SDL_Window* window = SDL_GetWindowFromID(event.button.windowID)) {
@@ -78,22 +84,68 @@ void SdlInputBackend::HandleEvent(const SDL_Event& event) {
                     scaleY = static_cast<float>(Screen::height) / h;
                 }
             }
-            presses_.push_back({event.button.x * scaleX, event.button.y * scaleY});
+            OnMouseButtonDown({event.button.x * scaleX, event.button.y * scaleY});
             break;
         }
         case SDL_WINDOWEVENT:
-            // Keys released while another window had the focus never report: let them go now.
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                for (KeyCode key : held_) changes_.push_back({key, false});
-                held_.clear();
-            }
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) OnFocusLost();
             break;
         default:
             break;
     }
 }
 
+void SdlInputBackend::OnKey(KeyCode key, bool down) {
+    if (key == KeyCode::None) return;
+    changes_.push_back({key, down});
+    if (down) {
+        if (std::find(held_.begin(), held_.end(), key) == held_.end()) held_.push_back(key);
+        if (key == KeyCode::Escape) recaptured_ = false;
+    } else {
+        std::erase(held_, key);
+    }
+}
+
+void SdlInputBackend::OnMouseMotion(float dx, float dy) {
+    if (!captured_) return;  // a free pointer aims at buttons, it does not turn the view
+    mouseX_ += dx;
+    mouseY_ += dy;
+}
+
+void SdlInputBackend::OnMouseButtonDown(Vector2 pixel) {
+    if (captured_)
+        presses_.push_back({Screen::width / 2.0f, Screen::height / 2.0f});
+    else
+        presses_.push_back(pixel);
+}
+
+void SdlInputBackend::OnFocusLost() {
+    // Keys released while another window had the focus never report: let them go now.
+    for (KeyCode key : held_) changes_.push_back({key, false});
+    held_.clear();
+}
+
+void SdlInputBackend::UpdatePointer() {
+    InputSystem::UiReport ui;
+    if (Engine::Exists())
+        if (const auto* input = Engine::Current().FindSystem<InputSystem>()) ui = input->uiReport();
+    const bool gameLocked = Cursor::lockState == CursorLockMode::Locked;
+    if (gameLocked != gameLocked_) {
+        gameLocked_ = gameLocked;
+        recaptured_ = false;
+    }
+    if (!gameLocked && !captured_ && !ui.blockingScreenUp && ui.pressMissedUi) recaptured_ = true;
+    const bool capture = (gameLocked || recaptured_) && !ui.blockingScreenUp;
+    if (capture == captured_ && applied_) return;
+    captured_ = capture;
+    applied_ = true;
+    mouseX_ = mouseY_ = 0;
+    pointer_->SetCaptured(capture);
+    pointer_->SetVisible(!capture);
+}
+
 void SdlInputBackend::ReadFrame(InputFrame& frame) {
+    UpdatePointer();
     for (const KeyChange& c : changes_) {
         if (c.down)
             frame.KeyDown(c.key);
@@ -115,24 +167,6 @@ void SdlInputBackend::ReadFrame(InputFrame& frame) {
     frame.SetAxis("Mouse X", mouseX_ * mouseAxisPerPixel);
     frame.SetAxis("Mouse Y", -mouseY_ * mouseAxisPerPixel);
     mouseX_ = mouseY_ = 0;
-}
-
-void SdlInputBackend::ApplyCursor(void* window) {
-    const int lock = static_cast<int>(Cursor::lockState);
-    if (lock != appliedLock_) {
-        SDL_SetRelativeMouseMode(Cursor::lockState == CursorLockMode::Locked ? SDL_TRUE
-                                                                             : SDL_FALSE);
-        if (window)
-            SDL_SetWindowGrab(static_cast<SDL_Window*>(window),
-                              Cursor::lockState == CursorLockMode::Confined ? SDL_TRUE : SDL_FALSE);
-        appliedLock_ = lock;
-        appliedVisible_ = -1;  // relative mode hides the pointer by itself
-    }
-    const int visible = Cursor::visible ? 1 : 0;
-    if (visible != appliedVisible_) {
-        SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
-        appliedVisible_ = visible;
-    }
 }
 
 }  // namespace engine

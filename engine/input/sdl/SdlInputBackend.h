@@ -1,40 +1,64 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Vector3.h"
 #include "engine/input/InputBackend.h"
 #include "engine/input/KeyCode.h"
+#include "engine/input/sdl/PointerWindow.h"
 
 union SDL_Event;
 
 namespace engine {
 
 // Keyboard and mouse of the SDL window. W/A/S/D and the arrows make "Horizontal" and
-// "Vertical"; relative mouse motion makes "Mouse X" and "Mouse Y" whether the cursor is locked
-// or not; every mapped key goes down and up; a left click is a pointer press (the screen centre
-// while the cursor is locked, where the hidden pointer aims).
+// "Vertical"; every mapped key goes down and up; a left click is a pointer press.
+//
+// The pointer follows the game's cursor and the screens: it is captured for mouse-look while
+// the game's cursor is locked and no blocking screen is up, and free and visible otherwise.
+// After Escape has freed the game's cursor, a click into the corridor (one that no UI element
+// catches) captures it again, the desktop convention, without touching the game's cursor
+// state; Escape frees it again. Mouse motion reaches "Mouse X" and "Mouse Y" only while the
+// pointer is captured, and a click while captured presses at the screen centre, where the
+// hidden pointer aims.
 class SdlInputBackend : public InputBackend {
 public:
     float mouseAxisPerPixel = 0.1f;  // with the controller's 2 degrees per unit: 0.2 deg per pixel
 
+    // Without a pointer window, the SDL window's own pointer.
+    explicit SdlInputBackend(std::unique_ptr<PointerWindow> pointer = nullptr);
+    ~SdlInputBackend() override;
+
     // Fed by the driver with every SDL event, between frames.
     void HandleEvent(const SDL_Event& event);
+    // What HandleEvent makes of the events, for a test without a window.
+    void OnKey(KeyCode key, bool down);
+    void OnMouseMotion(float dx, float dy);
+    // A left button press at a drawable pixel, (0, 0) at the top-left.
+    void OnMouseButtonDown(Vector2 pixel);
+    void OnFocusLost();
+
     void ReadFrame(InputFrame& frame) override;
-    // Applies Cursor::lockState and Cursor::visible to the window's pointer (an SDL_Window*).
-    void ApplyCursor(void* window);
+    bool pointerCaptured() const { return captured_; }
 
 private:
     struct KeyChange {
         KeyCode key;
         bool down;
     };
+    // Captures or frees the pointer from the game's cursor and the UI's last report.
+    void UpdatePointer();
+
+    std::unique_ptr<PointerWindow> pointer_;
     std::vector<KeyChange> changes_;
     std::vector<Vector2> presses_;
     std::vector<KeyCode> held_;
     float mouseX_ = 0, mouseY_ = 0;
-    int appliedLock_ = -1;
-    int appliedVisible_ = -1;
+    bool captured_ = false;
+    bool applied_ = false;     // the pointer window has been told the state once
+    bool recaptured_ = false;  // captured by a click while the game's cursor is free
+    bool gameLocked_ = false;  // the game's cursor lock as last seen
 };
 
 // The engine's key for an SDL key symbol; KeyCode::None when the game has none for it.

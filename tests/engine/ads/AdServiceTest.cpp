@@ -11,10 +11,10 @@
 #include "engine/ads/Banner.h"
 #include "engine/ads/Interstitial.h"
 #include "engine/ads/RewardedAd.h"
-#include "engine/ads/ServiceScreens.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Time.h"
+#include "engine/services/internal/ServiceScreens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 

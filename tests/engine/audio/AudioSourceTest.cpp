@@ -42,9 +42,9 @@ INSTANTIATE_TEST_SUITE_P(Lengths, ClipLengthTest,
                                            LengthCase{0.51f, 31},  // ends inside a frame
                                            LengthCase{kFrame, 1},
                                            LengthCase{0.0f, 1}),  // empty clip: over next frame
-                         [](const auto& info) {
-                             return "Frames" + std::to_string(info.param.framesUntilDone) + "_" +
-                                    std::to_string(info.index);
+                         [](const auto& tested) {
+                             return "Frames" + std::to_string(tested.param.framesUntilDone) + "_" +
+                                    std::to_string(tested.index);
                          });
 
 TEST_F(AudioSourceTest, PlayPositionsRunOnRealTimeWhileGameTimeStands) {

@@ -1,5 +1,5 @@
 #include "AudioFixture.h"
-#include "engine/audio/OpenAlAudioBackend.h"
+#include "engine/audio/internal/OpenAlAudioBackend.h"
 
 using namespace engine;
 

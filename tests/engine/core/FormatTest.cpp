@@ -2,6 +2,7 @@
 
 #include "engine/app/CommandLine.h"
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 
 using namespace engine;
 
@@ -23,6 +24,43 @@ TEST(FormatTest, PlaceholdersAndFixedPointRoundHalfAwayFromZero) {
         {Format("{0}", true), "True"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
+}
+
+TEST(FormatTest, RealsWithoutSpecifierAreTheShortestTextThatReadsBack) {
+    struct Case {
+        std::string got, want;
+    };
+    const Case cases[] = {
+        {Format("{0}", 50.0f), "50"},
+        {Format("{0}", 50.0), "50"},
+        {Format("{0}", 12.5f), "12.5"},
+        {Format("{0}", 0.1f), "0.1"},
+        {Format("{0}", 0.1), "0.1"},
+        {Format("{0}", 0.1 + 0.2), "0.30000000000000004"},
+        {Format("{0}", -3.75f), "-3.75"},
+        {Format("{0}", -40.0), "-40"},
+        {Format("{0}", 16777216.0f), "16777216"},
+        {Format("{0}", 123456789.0), "123456789"},
+        {Format("{0}", 1e20f), "1e+20"},
+        {Format("{0}", 0.001f), "0.001"},
+        {Format("{0}", 1e-7), "1e-07"},
+        {Format("{0}", 0.0f), "0"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
+}
+
+TEST(FormatTest, MalformedPatternComesBackUnchangedWithOneWarning) {
+    auto log = std::make_shared<MemoryLogSink>();
+    Log::AddSink(log);
+    const std::string patterns[] = {"floor {0",   "floor {1}",    "floor {x}", "floor {}",
+                                    "floor {-1}", "floor {0:Fx}", "{0} and {"};
+    for (const std::string& pattern : patterns) {
+        log->Clear();
+        EXPECT_EQ(Format(pattern, 3), pattern);
+        EXPECT_EQ(log->Messages(LogLevel::Warning).size(), 1u) << pattern;
+        EXPECT_TRUE(log->Messages(LogLevel::Info).empty()) << pattern;
+    }
+    Log::RemoveSink(log);
 }
 
 TEST(CommandLineTest, AcceptsKnownFlagsAndNamesWhatIsWrong) {

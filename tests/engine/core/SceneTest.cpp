@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneEvent.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/core/Time.h"
 
 using namespace engine;
@@ -54,6 +55,35 @@ TEST_F(SceneTest, UnknownSceneIsAnErrorAndChangesNothing) {
     Step();
     EXPECT_EQ(SceneManager::GetActiveScene().name, "First");
     EXPECT_EQ(log->Messages(LogLevel::Error).size(), 2u);
+}
+
+struct Manager : Behaviour {};
+
+TEST_F(SceneTest, SingleInstanceOutlivesASceneLoadAndCountsAbsentOnceDestroyed) {
+    EXPECT_FALSE(SingleInstance<Manager>::Get().IsSet());
+    GameObject* holder = GameObject::Create("Manager");
+    Object::DontDestroyOnLoad(holder);
+    SingleInstance<Manager>::Keep(holder->AddComponent<Manager>());
+
+    SceneManager::LoadScene("Second");
+    Step();
+    EXPECT_TRUE(SingleInstance<Manager>::Get());
+    EXPECT_EQ(SingleInstance<Manager>::Get()->gameObject(), holder);
+
+    Object::Destroy(holder);
+    EXPECT_TRUE(SingleInstance<Manager>::Get().IsSet());
+    EXPECT_FALSE(SingleInstance<Manager>::Get());
+}
+
+TEST(SingleInstanceTest, ANewEngineStartsWithoutOne) {
+    {
+        HeadlessDriver first;
+        SingleInstance<Manager>::Keep(GameObject::Create("Manager")->AddComponent<Manager>());
+        ASSERT_TRUE(SingleInstance<Manager>::Get());
+    }
+    EXPECT_FALSE(SingleInstance<Manager>::Get().IsSet());
+    HeadlessDriver second;
+    EXPECT_FALSE(SingleInstance<Manager>::Get().IsSet());
 }
 
 TEST(SceneEventTest, InvokesBoundThenRuntimeListenersAndSurvivesAThrowingOne) {

@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "expected pixel numbers for click, found 'ten 20'"},
         MalformedCase{"ClickOffScreen", "1 click 1280 20",
                       "click at 1280 20 is off the 1280x720 screen"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(InputScriptParserTest, TheErrorNamesTheLineOfTheFaultNotTheLastOne) {
     auto result = ParseInputScript("0 press E\n\n# gap\n-2 press E\n1 press E\n", "a.txt");

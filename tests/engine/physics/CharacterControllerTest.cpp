@@ -127,7 +127,7 @@ TEST_P(CharacterControllerStepTest, ClimbsStepsUpToTheStepOffset) {
 
 INSTANTIATE_TEST_SUITE_P(Heights, CharacterControllerStepTest,
                          ::testing::Values(StepCase{0.2f, true}, StepCase{0.6f, false}),
-                         [](const auto& info) { return info.param.climbs ? "Low" : "High"; });
+                         [](const auto& tested) { return tested.param.climbs ? "Low" : "High"; });
 
 TEST_F(CharacterControllerTest, AMoveUpIntoACeilingReportsAbove) {
     CharacterController* player = nullptr;

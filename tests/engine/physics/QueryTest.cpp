@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         OverlapCase{"DefaultLayer", 1 << 0, true, {"Solid", "Volume"}},
         OverlapCase{"PropsLayer", 1 << kPropsLayer, true, {"Prop"}},
         OverlapCase{"NoLayer", 0, true, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 // Boxes on a ring, created in a scrambled order, one of them switched off and on again.
 TEST_F(QueryTest, OverlapSphereReturnsCreationOrderOnEveryRun) {

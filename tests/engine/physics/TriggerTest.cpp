@@ -117,7 +117,7 @@ TEST_P(TriggerSwitchedOffTest, ReportsNothing) {
 INSTANTIATE_TEST_SUITE_P(Cases, TriggerSwitchedOffTest,
                          ::testing::Values(SwitchOff::VolumeCollider, SwitchOff::VolumeObject,
                                            SwitchOff::PlayerController, SwitchOff::PlayerObject),
-                         [](const auto& info) { return SwitchOffName(info.param); });
+                         [](const auto& tested) { return SwitchOffName(tested.param); });
 
 TEST_F(TriggerTest, AMovedPropSetsOffAVolumeThatStaticGeometryDoesNot) {
     BoxCollider* prop = nullptr;

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/render/Font.h"
-#include "engine/render/gl/GlyphAtlas.h"
-#include "engine/render/gl/PrimitiveGeometry.h"
-#include "engine/render/gl/TextLayout.h"
+#include "engine/render_gl/internal/GlyphAtlas.h"
+#include "engine/render_gl/internal/PrimitiveGeometry.h"
+#include "engine/render_gl/internal/TextLayout.h"
 
 namespace {
 

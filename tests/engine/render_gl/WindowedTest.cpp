@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
+#include "engine/input/Cursor.h"
 #include "engine/input/InputFrame.h"
 #include "engine/input/sdl/SdlInputBackend.h"
 #include "engine/render/Camera.h"
@@ -86,6 +87,18 @@ SDL_Event Key(Uint32 type, SDL_Keycode sym) {
     return e;
 }
 
+// Records what the backend asks of the window's pointer, so no real pointer is touched.
+struct RecordingPointer final : PointerWindow {
+    bool* captured;
+    explicit RecordingPointer(bool* capturedFlag) : captured(capturedFlag) {}
+    void SetCaptured(bool c) override { *captured = c; }
+    void SetVisible(bool) override {}
+};
+std::unique_ptr<PointerWindow> NoPointer() {
+    static bool ignored = false;
+    return std::make_unique<RecordingPointer>(&ignored);
+}
+
 struct AxisCase {
     std::vector<SDL_Keycode> held;
     float horizontal, vertical;
@@ -103,7 +116,7 @@ TEST(SdlInputBackend, MovementKeysMakeTheAxes) {
         {{SDLK_w, SDLK_UP}, 0, 1},  // both of a pair count once
     };
     for (const AxisCase& c : cases) {
-        SdlInputBackend backend;
+        SdlInputBackend backend(NoPointer());
         InputFrame frame;
         for (SDL_Keycode k : c.held) backend.HandleEvent(Key(SDL_KEYDOWN, k));
         frame.BeginFrame();
@@ -120,7 +133,7 @@ TEST(SdlInputBackend, MovementKeysMakeTheAxes) {
 }
 
 TEST(SdlInputBackend, ATapWithinOneFrameStillGoesDown) {
-    SdlInputBackend backend;
+    SdlInputBackend backend(NoPointer());
     InputFrame frame;
     backend.HandleEvent(Key(SDL_KEYDOWN, SDLK_e));
     backend.HandleEvent(Key(SDL_KEYUP, SDLK_e));
@@ -134,7 +147,7 @@ TEST(SdlInputBackend, ATapWithinOneFrameStillGoesDown) {
 }
 
 TEST(SdlInputBackend, KeyRepeatsAreNotNewPresses) {
-    SdlInputBackend backend;
+    SdlInputBackend backend(NoPointer());
     InputFrame frame;
     backend.HandleEvent(Key(SDL_KEYDOWN, SDLK_ESCAPE));
     frame.BeginFrame();
@@ -149,9 +162,14 @@ TEST(SdlInputBackend, KeyRepeatsAreNotNewPresses) {
     EXPECT_TRUE(frame.held(KeyCode::Escape));
 }
 
-TEST(SdlInputBackend, MouseMotionMakesTheLookAxesOncePerFrame) {
-    SdlInputBackend backend;
+TEST(SdlInputBackend, MouseMotionMakesTheLookAxesOncePerFrameWhileCaptured) {
+    bool captured = false;
+    SdlInputBackend backend(std::make_unique<RecordingPointer>(&captured));
+    Cursor::lockState = CursorLockMode::Locked;
     InputFrame frame;
+    frame.BeginFrame();
+    backend.ReadFrame(frame);  // the game's locked cursor captures the pointer
+    ASSERT_TRUE(captured);
     SDL_Event motion{};
     motion.type = SDL_MOUSEMOTION;
     motion.motion.xrel = 12;
@@ -166,10 +184,12 @@ TEST(SdlInputBackend, MouseMotionMakesTheLookAxesOncePerFrame) {
     backend.ReadFrame(frame);
     EXPECT_EQ(frame.axis("Mouse X"), 0);
     EXPECT_EQ(frame.axis("Mouse Y"), 0);
+    Cursor::lockState = CursorLockMode::None;
 }
 
 TEST(SdlInputBackend, LeftClicksArePointerPresses) {
-    SdlInputBackend backend;
+    bool captured = false;
+    SdlInputBackend backend(std::make_unique<RecordingPointer>(&captured));
     InputFrame frame;
     SDL_Event click{};
     click.type = SDL_MOUSEBUTTONDOWN;
@@ -186,7 +206,7 @@ TEST(SdlInputBackend, LeftClicksArePointerPresses) {
 }
 
 TEST(SdlInputBackend, LosingTheFocusLetsHeldKeysGo) {
-    SdlInputBackend backend;
+    SdlInputBackend backend(NoPointer());
     InputFrame frame;
     backend.HandleEvent(Key(SDL_KEYDOWN, SDLK_w));
     frame.BeginFrame();

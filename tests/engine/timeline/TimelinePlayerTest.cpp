@@ -92,7 +92,7 @@ TEST_P(TimelineEndTest, MarkersOnBothEdgesFireOnceAndTheEndFollowsTheWrapMode) {
 INSTANTIATE_TEST_SUITE_P(Wrap, TimelineEndTest,
                          ::testing::Values(EdgeCase{"Hold", TimelineWrapMode::Hold, true, 0.5},
                                            EdgeCase{"None", TimelineWrapMode::None, false, 0.0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 struct ClockCase {
     const char* name;
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
     Modes, TimelineClockTest,
     ::testing::Values(ClockCase{"GameTime", TimelineUpdateMode::GameTime, false},
                       ClockCase{"RealTime", TimelineUpdateMode::RealTime, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(TimelinePlayerTest, ActivationTrackSwitchesAtItsClipsEdges) {
     TimelinePlayer* player = MakePlayer(1.5);

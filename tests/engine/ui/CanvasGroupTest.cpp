@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GroupCase{"InnerOff", true, true, false, false, false, false},
                       GroupCase{"Mixed", false, true, true, false, false, false},
                       GroupCase{"ClickThroughButUsable", true, false, true, true, true, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(NestedGroupTest, AlphaMultipliesDownAndDisabledGroupsDoNotCount) {
     Build();

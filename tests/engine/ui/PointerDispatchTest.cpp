@@ -1,7 +1,9 @@
 #include "UiFixture.h"
+#include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/input/internal/InputSystem.h"
 
 using namespace engine;
 
@@ -103,6 +105,93 @@ TEST_F(PointerDispatchTest, ScriptedClicksAndShortcutKeysReachButtonsThroughTheI
     Step(30);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(confirms, 1);
+}
+
+class ShortcutRoutingTest : public UiFixture {
+protected:
+    Button* Bound(const std::string& name, Transform* parent, int& clicks, KeyCode key,
+                  Vector2 offset = {0, 0}) {
+        Button* button = MakeButton(name, parent, clicks, {200, 80}, offset);
+        button->shortcut = key;
+        return button;
+    }
+};
+
+TEST_F(ShortcutRoutingTest, OneKeyPressesOnlyTheTopmostButtonTheTopmostScreenExposes) {
+    Canvas* hud = MakeCanvas("Hud", 0);
+    Canvas* pause = MakeCanvas("Pause", 20);
+    int hudReturn = 0, hudE = 0, resume = 0, secondResume = 0;
+    Bound("HudReturn", hud->transform(), hudReturn, KeyCode::Return, {-300, 0});
+    Bound("Prompt", hud->transform(), hudE, KeyCode::E, {300, 0});
+    Image* panel = MakePanel("PausePanel", pause->transform(), {1280, 720});
+    auto* group = panel->gameObject()->AddComponent<CanvasGroup>();
+    Bound("Resume", panel->transform(), secondResume, KeyCode::Return, {0, -100});
+    Bound("ResumeTop", panel->transform(), resume, KeyCode::Return, {0, 100});  // later: on top
+
+    EXPECT_EQ(UISystem::TopmostBlockingScreen(), panel);
+    EXPECT_EQ(UISystem::DispatchShortcut(KeyCode::Return)->name(), "ResumeTop");
+    EXPECT_EQ(UISystem::DispatchShortcut(KeyCode::E), nullptr) << "the prompt is under the panel";
+    EXPECT_EQ(resume, 1);
+    EXPECT_EQ(secondResume + hudReturn + hudE, 0);
+
+    // The panel pattern's hidden state: it neither blocks nor takes presses.
+    group->alpha = 0;
+    group->interactable = group->blocksRaycasts = false;
+    EXPECT_EQ(UISystem::TopmostBlockingScreen(), nullptr);
+    EXPECT_EQ(UISystem::DispatchShortcut(KeyCode::Return)->name(), "HudReturn");
+    EXPECT_EQ(UISystem::DispatchShortcut(KeyCode::E)->name(), "Prompt");
+    EXPECT_EQ(resume, 1);
+}
+
+TEST_F(ShortcutRoutingTest, WhatCountsAsABlockingScreen) {
+    Canvas* hud = MakeCanvas("Hud", 0);
+    int clicks = 0;
+    Bound("Prompt", hud->transform(), clicks, KeyCode::E);
+    Canvas* top = MakeCanvas("Service", 32000);
+
+    // A small blocking panel (the prompt's own kind) covers nothing else.
+    Image* small = MakePanel("Small", top->transform(), {520, 150}, {0, 250});
+    EXPECT_EQ(UISystem::TopmostBlockingScreen(), nullptr);
+    EXPECT_NE(UISystem::DispatchShortcut(KeyCode::E), nullptr);
+    small->gameObject()->SetActive(false);
+
+    // A full-screen backdrop without a group (an advertisement's) covers everything under it.
+    Image* backdrop = MakePanel("Backdrop", top->transform(), {1280, 720});
+    EXPECT_EQ(UISystem::TopmostBlockingScreen(), backdrop);
+    EXPECT_EQ(UISystem::DispatchShortcut(KeyCode::E), nullptr);
+    EXPECT_EQ(UISystem::DispatchPress(ScreenAt()), backdrop);
+    EXPECT_EQ(clicks, 1);
+
+    // One that lets presses through (no raycast target) is no screen.
+    backdrop->raycastTarget = false;
+    EXPECT_EQ(UISystem::TopmostBlockingScreen(), nullptr);
+    EXPECT_NE(UISystem::DispatchShortcut(KeyCode::E), nullptr);
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(ShortcutRoutingTest, TheFrameReportsScreensAndMissedPressesToTheInputLayer) {
+    Image* panel = nullptr;
+    int clicks = 0;
+    LoadFixture([&] {
+        Canvas* canvas = MakeCanvas();
+        MakeButton("Button", canvas->transform(), clicks, {200, 80}, {0, -200});
+        panel = MakePanel("Screen", canvas->transform(), {1280, 720});
+        panel->gameObject()->SetActive(false);
+    });
+    Input::SetBackend(std::make_unique<ScriptedInput>(
+        InputScript().Click(ScreenAt({0, -200}), 0).Click(ScreenAt({0, 200}), 0.1)));
+    const auto& report = [] { return Engine::Current().FindSystem<InputSystem>()->uiReport(); };
+    Step(1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(report().pressMissedUi);
+    EXPECT_FALSE(report().blockingScreenUp);
+    Step(6);
+    EXPECT_TRUE(report().pressMissedUi) << "a click into the corridor";
+    Step(1);
+    EXPECT_FALSE(report().pressMissedUi);
+    panel->gameObject()->SetActive(true);
+    Step(1);
+    EXPECT_TRUE(report().blockingScreenUp);
 }
 
 }  // namespace

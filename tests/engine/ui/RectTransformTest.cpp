@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{
             "StretchInset", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -10}, {110, 55, 380, 190}},
         LayoutCase{"BottomBar", {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 30}, {100, 50, 400, 30}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(UiFixture, StretchToParentCoversTheCanvas) {
     Canvas* canvas = MakeCanvas();
@@ -117,6 +117,6 @@ INSTANTIATE_TEST_SUITE_P(Screens, CanvasScaleTest,
                                            ScreenCase{"FullHd", 1920, 1080, 1280, 1.5f},
                                            ScreenCase{"WidePhone", 2400, 1080, 1600, 1.5f},
                                            ScreenCase{"Square", 720, 720, 720, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 }  // namespace

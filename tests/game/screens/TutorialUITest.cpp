@@ -154,7 +154,9 @@ TEST_P(TutorialHideTest, ConfirmFadesOutClosesResumesTimeThenRunsTheCallbackOnce
 }
 
 INSTANTIATE_TEST_SUITE_P(ComponentPlacement, TutorialHideTest, ::testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "OnPanel" : "BesidePanel"; });
+                         [](const auto& tested) {
+                             return tested.param ? "OnPanel" : "BesidePanel";
+                         });
 
 TEST_F(TutorialUITest, FadeOutRunsOnRealTimeWhileGameTimeIsStopped) {
     Load();

@@ -76,8 +76,8 @@ TEST_P(UIManagerTimingTest, CoversWaitsReleasesMemoryAndSwitchesAfterTheHeldLoad
 }
 
 INSTANTIATE_TEST_SUITE_P(Overlay, UIManagerTimingTest, ::testing::Values(true, false),
-                         [](const auto& info) {
-                             return info.param ? "WithOverlay" : "WithoutOverlay";
+                         [](const auto& tested) {
+                             return tested.param ? "WithOverlay" : "WithoutOverlay";
                          });
 
 TEST_F(UIManagerTest, ASecondPressWhileLoadingIsIgnored) {

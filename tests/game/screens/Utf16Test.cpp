@@ -33,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"BulletArrow", "\u2022 a \u2192 b", u"\u2022 a \u2192 b"},
                       Case{"TwoByte", "caf\u00e9", u"caf\u00e9"},
                       Case{"OutsideBmp", "a\U0001F600b", u"a\U0001F600b"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& tested) { return tested.param.name; });
 
 TEST(Utf16, AHalfTypedPairSurvivesAndJoinsItsPartner) {
     const std::u16string pair = u"\U0001F600";

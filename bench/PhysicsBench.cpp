@@ -119,8 +119,9 @@ public:
     }
 
     void Frame() {
-        // Trigger pairs: the broadphase's candidates confirmed in the narrow phase.
-        world.computeOverlappingPairs();
+        // Trigger pairs: the broadphase's candidates confirmed in the narrow phase. Only the
+        // player moves and each move updates its bounds, so no pass over every object's bounds.
+        broadphase.calculateOverlappingPairs(&dispatcher);
         btOverlappingPairCache* cache = broadphase.getOverlappingPairCache();
         int touching = 0;
         for (int i = 0; i < cache->getNumOverlappingPairs(); ++i) {

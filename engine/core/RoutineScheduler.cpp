@@ -45,7 +45,17 @@ RoutineHandle RoutineScheduler::Start(Behaviour* owner, Routine routine) {
     return handle;
 }
 
-inline void RoutineScheduler::Resume(Routine::Handle frame) {
+[[gnu::always_inline]] inline void RoutineScheduler::Enqueue(Routine::Handle frame) {
+    const auto& p = frame.promise();
+    if (p.wait == RoutineWait::Frame) {
+        if (outOfTurn_) nextFrameSorted_ = false;
+        nextFrame_.push_back(frame);
+    } else if (p.wait != RoutineWait::None) {  // None: suspended on something that never resumes it
+        timed_.push_back({frame, p.slot, slots_[p.slot].generation});
+    }
+}
+
+[[gnu::always_inline]] inline void RoutineScheduler::Resume(Routine::Handle frame) {
     auto& p = frame.promise();
     p.running = true;
     p.wait = RoutineWait::None;
@@ -72,16 +82,6 @@ void RoutineScheduler::Finish(Routine::Handle frame) {
     const uint32_t generation = slots_[index].generation;
     Free(index);
     if (awaited) ResumeWaitersOf(index, generation);
-}
-
-inline void RoutineScheduler::Enqueue(Routine::Handle frame) {
-    const auto& p = frame.promise();
-    if (p.wait == RoutineWait::Frame) {
-        if (outOfTurn_) nextFrameSorted_ = false;
-        nextFrame_.push_back(frame);
-    } else if (p.wait != RoutineWait::None) {  // None: suspended on something that never resumes it
-        timed_.push_back({frame, p.slot, slots_[p.slot].generation});
-    }
 }
 
 void RoutineScheduler::Free(uint32_t index) {

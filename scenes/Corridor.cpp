@@ -43,7 +43,7 @@ float WallX(bool leftWall, float inset) {
 
 // A door leaf that the prompt can find: Door2 and a trigger collider (for the prompt only) on
 // the same object; the solid leaf turns about a hinge pivot at the wall, collider and all.
-void SideDoor(const SideDoorPlace& place) {
+game::Door2* SideDoor(const SideDoorPlace& place) {
     const std::string name = place.name;
     const bool left = place.leftWall;
     const float z = place.z;
@@ -65,6 +65,7 @@ void SideDoor(const SideDoorPlace& place) {
     auto* d2 = door->AddComponent<game::Door2>();
     d2->doorPivot = pivot->transform();
     d2->openAngle = left ? 95 : -95;
+    return d2;
 }
 
 // A shallow unlit room behind a side door: floor, ceiling, three walls, and a faint shape at the
@@ -198,7 +199,7 @@ Built BuildCorridor() {
     }
 
     for (const SideDoorPlace& place : kSideDoors) {
-        SideDoor(place);
+        built.sideDoors.push_back(SideDoor(place));
         SideRoom(place, wallPaper, floorTiles);
     }
 
@@ -213,7 +214,7 @@ Built BuildCorridor() {
         }(),
         nullptr, false);
     // The emergency sign's green spills a little onto the end wall and the ceiling.
-    kit::PointLight("ExitSignGlow", {0, 2.55f, kEndZ - 0.35f}, Color(0.25f, 1.0f, 0.5f), 0.7f,
+    kit::PointLight("ExitSignGlow", {0, 2.55f, kEndZ - 0.35f}, Color(0.25f, 1.0f, 0.5f), 0.45f,
                     2.2f);
 
     // The floor sign hangs ahead of the spawn point, facing it.

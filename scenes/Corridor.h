@@ -8,6 +8,10 @@
 #include "engine/render/Light.h"
 #include "engine/render/TextMesh.h"
 
+namespace game {
+class Door2;
+}
+
 // The corridor of "GameScene": its measures, shared with the tests that walk it.
 namespace scenes::corridor {
 
@@ -43,6 +47,7 @@ struct Built {
     std::vector<engine::Light*> ceilingLights;  // from the return door to the end door
     std::vector<engine::GameObject*> lightPanels;  // the glowing panel over each ceiling light
     std::vector<engine::GameObject*> posters;
+    std::vector<game::Door2*> sideDoors;  // A, B, C, D
 };
 
 // Walls, floor, ceiling, lights, posters, side doors, the two judgement doors and the floor sign.

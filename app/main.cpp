@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Resource/Scripts/Admob/SimpleAdMobManager.h"
 #include "engine/ads/AdService.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/HeadlessDriver.h"
@@ -28,6 +29,14 @@ std::string KnownScenes() {
     for (const auto& name : engine::SceneManager::SceneNames())
         out += (out.empty() ? "" : ", ") + name;
     return out;
+}
+
+// After the driver exists: a new engine puts the services' settings back to their defaults.
+void ApplyServiceOptions(const engine::CommandLineOptions& options, bool drawPanels) {
+    engine::AdService::settings.outcome = options.ads;
+    engine::AdService::settings.drawPanels = drawPanels;
+    engine::ConsentInformation::settings.outcome = options.consent;
+    engine::ConsentInformation::settings.drawPanels = drawPanels;
 }
 
 }  // namespace
@@ -61,24 +70,28 @@ int main(int argc, char** argv) {
         }
     }
 
-    engine::AdService::settings.outcome = options.ads;
-    engine::ConsentInformation::settings.outcome = options.consent;
     engine::Log::minimumLevel = options.logLevel;
     engine::Log::AddSink(std::make_shared<engine::ConsoleLogSink>());
     engine::Random::InitState(options.seed ? *options.seed : std::random_device{}());
 
+    if (options.resetConsent) {
+        engine::HeadlessDriver driver;  // the consent stand-in lives in an engine
+        game::SimpleAdMobManager::ResetConsent();
+        return 0;
+    }
+
     if (!options.headless) {
         engine::AudioSystem::output = engine::AudioOutput::Device;
-        // Shown advertisements and forms wait for their close button in the window.
-        engine::AdService::settings.drawPanels = true;
-        engine::ConsentInformation::settings.drawPanels = true;
         engine::WindowedDriver window;
+        // Shown advertisements and forms wait for their close button in the window.
+        ApplyServiceOptions(options, true);
         if (!window.Open()) return 1;
         window.LoadScene(scene);
         window.Run();
         return 0;
     }
     engine::HeadlessDriver driver;
+    ApplyServiceOptions(options, false);
     if (!options.script.empty())
         engine::Input::SetBackend(
             std::make_unique<engine::ScriptedInput>(std::move(script.script)));

@@ -10,6 +10,7 @@
 #include "engine/ads/AdError.h"
 #include "engine/ads/AdRequestConfiguration.h"
 #include "engine/ads/AdService.h"
+#include "engine/ads/internal/BannerPanels.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/services/internal/ReportWorker.h"
 #include "engine/services/internal/ServiceScreens.h"
@@ -28,12 +29,17 @@ public:
                                       const AdRequest& request);
     ServiceScreens::Options screenOptions() const;
 
-    void Present() override { screens.Tick(); }
+    void Present() override {
+        screens.Tick();
+        banners.Tick(AdService::settings.drawPanels);
+    }
 
     std::vector<AdService::LoadRecord> loads;
     int starts = 0;
     AdRequestConfiguration configuration;
+    std::vector<AdRequestConfiguration> configurationsApplied;
     ServiceScreens screens;
+    BannerPanels banners;
     std::shared_ptr<std::atomic<bool>> reportsOnMainLoop =
         std::make_shared<std::atomic<bool>>(false);
     ReportWorker worker;  // last, so it is joined before anything a report could touch goes

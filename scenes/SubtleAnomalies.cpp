@@ -369,11 +369,12 @@ void BuildSubtleAnomalies(game::GameManager* gm, const corridor::Built& corridor
     // Right wall, z 24 to 29: a name plate one letter off, and an exit sign that turns red.
     auto* plate = Anomaly<game::SignTextAnomaly>("Anomaly_NamePlate", gm);
     plate->signText = WallSign("NamePlate", 25.0f, plate->normalText, Color(0.1f, 0.1f, 0.12f));
-    auto* exit = Anomaly<game::SignTextAnomaly>("Anomaly_ExitSign", gm);
-    exit->normalText = "출구";
-    exit->anomalyText = "출구 없음";
-    exit->changeColor = true;
-    exit->signText = WallSign("ExitPlate", 27.8f, exit->normalText, Color(0.05f, 0.4f, 0.15f));
+    auto* exitSign = Anomaly<game::SignTextAnomaly>("Anomaly_ExitSign", gm);
+    exitSign->normalText = "출구";
+    exitSign->anomalyText = "출구 없음";
+    exitSign->changeColor = true;
+    exitSign->signText =
+        WallSign("ExitPlate", 27.8f, exitSign->normalText, Color(0.05f, 0.4f, 0.15f));
 }
 
 }  // namespace scenes

@@ -1,6 +1,6 @@
-// Every subtle anomaly of the real "GameScene", drawn by the round controller on floor 0 and
-// played through the scripted input: seen (or heard) where the player passes, judged at a door,
-// and gone again after the round transition.
+// Every subtle anomaly of the real "GameScene", drawn by the round controller and played
+// through the scripted input: seen (or heard) where the player passes, judged right at the return
+// door and, drawn again, wrong at the end door, and gone after the round transition.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -23,10 +23,10 @@ game::AdMobRewardSystem* BuildRewardOffer() {
     auto* reward = GameObject::Create("AdMobRewardSystem")->AddComponent<game::AdMobRewardSystem>();
 
     GameObject* offer = k::FullScreen("RewardOfferPanel", canvas->transform());
-    offer->AddComponent<Image>()->color = Color(0, 0, 0, 0.75f);
+    offer->AddComponent<Image>()->color = Color(0, 0, 0, 0.85f);
     offer->AddComponent<CanvasGroup>();
     Image* box = k::Panel("OfferBox", offer->transform(), {0.5f, 0.5f}, {0, 0}, {640, 400},
-                          Color(0.1f, 0.1f, 0.12f, 0.97f));
+                          Color(0.05f, 0.05f, 0.06f, 1));
     reward->rewardDescriptionText = k::Label("RewardDescriptionText", box->transform(),
                                              {0.5f, 0.5f}, {0, 100}, {580, 120}, "", 32, kInk);
     reward->statusText =
@@ -38,10 +38,10 @@ game::AdMobRewardSystem* BuildRewardOffer() {
     reward->rewardOfferPanel = offer;
 
     GameObject* complete = k::FullScreen("RewardCompletePanel", canvas->transform());
-    complete->AddComponent<Image>()->color = Color(0, 0, 0, 0.75f);
+    complete->AddComponent<Image>()->color = Color(0, 0, 0, 0.85f);
     complete->AddComponent<CanvasGroup>();
     Image* completeBox = k::Panel("CompleteBox", complete->transform(), {0.5f, 0.5f}, {0, 0},
-                                  {640, 360}, Color(0.1f, 0.1f, 0.12f, 0.97f));
+                                  {640, 360}, Color(0.05f, 0.05f, 0.06f, 1));
     reward->rewardCompleteText =
         k::Label("RewardCompleteText", completeBox->transform(), {0.5f, 0.5f}, {0, 60}, {580, 140},
                  "", 34, Color(0.95f, 0.85f, 0.5f));

@@ -2,7 +2,9 @@
 // or waiting in vain for an advertisement, the privacy-settings form, the consent form's two
 // choices, and the banner that stands under the menu until the corridor loads.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "Resource/Scripts/Admob/AdMobManager.h"
@@ -22,10 +24,21 @@ namespace {
 
 class MainMenuTest : public E2eFixture {
 protected:
-    ~MainMenuTest() override { Time::timeScale = 1; }
+    ~MainMenuTest() override {
+        Time::timeScale = 1;
+        std::error_code ec;
+        std::filesystem::remove_all(storeDirectory, ec);
+    }
 
+    // Each test keeps its consent in a directory of its own (tests run in parallel processes).
     void LoadMenu() {
-        std::filesystem::remove_all(ConsentInformation::settings.storeDirectory);
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
+        std::replace(name.begin(), name.end(), '/', '-');
+        storeDirectory = std::filesystem::temp_directory_path() /
+                         ("corridor-e2e-menu-" + std::to_string(::getpid()) + "-" + name);
+        std::filesystem::remove_all(storeDirectory);
+        ConsentInformation::settings.storeDirectory = storeDirectory;
         scenes::RegisterScenes();
         ASSERT_TRUE(driver.LoadScene("MainMenu"));
         reward = GameObject::Find("AdMobRewardSystem")->GetComponent<game::AdMobRewardSystem>();
@@ -60,6 +73,7 @@ protected:
     std::string Status() const { return reward->statusText->text; }
 
     game::AdMobRewardSystem* reward = nullptr;
+    std::filesystem::path storeDirectory;
 };
 
 TEST_F(MainMenuTest, RewardOfferWatchedWithFillPaysOutOnTheClaimAndGameTimeRunsAgain) {

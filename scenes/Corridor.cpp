@@ -43,7 +43,7 @@ float WallX(bool leftWall, float inset) {
 
 // A door leaf that the prompt can find: Door2 and a trigger collider (for the prompt only) on
 // the same object; the solid leaf turns about a hinge pivot at the wall, collider and all.
-void SideDoor(const SideDoorPlace& place) {
+game::Door2* SideDoor(const SideDoorPlace& place) {
     const std::string name = place.name;
     const bool left = place.leftWall;
     const float z = place.z;
@@ -65,6 +65,7 @@ void SideDoor(const SideDoorPlace& place) {
     auto* d2 = door->AddComponent<game::Door2>();
     d2->doorPivot = pivot->transform();
     d2->openAngle = left ? 95 : -95;
+    return d2;
 }
 
 // A shallow unlit room behind a side door: floor, ceiling, three walls, and a faint shape at the
@@ -179,8 +180,9 @@ Built BuildCorridor() {
     for (float z = kStartZ + 2.5f; z < kEndZ; z += 5.0f, ++index) {
         kit::Box("LightPanel" + std::to_string(index), {0, kHeight - 0.02f, z}, {0.9f, 0.04f, 0.5f},
                  Plain(Color(1, 1, 0.95f), Color(1.0f, 0.95f, 0.8f)), nullptr, false);
-        kit::PointLight("CeilingLight" + std::to_string(index), {0, kHeight - 0.3f, z},
-                        Color(1.0f, 0.86f, 0.66f), 2.0f, 4.2f);
+        built.ceilingLights.push_back(kit::PointLight("CeilingLight" + std::to_string(index),
+                                                      {0, kHeight - 0.3f, z},
+                                                      Color(1.0f, 0.86f, 0.66f), 2.0f, 4.2f));
     }
 
     // Posters between the doors.
@@ -193,7 +195,7 @@ Built BuildCorridor() {
     }
 
     for (const SideDoorPlace& place : kSideDoors) {
-        SideDoor(place);
+        built.sideDoors.push_back(SideDoor(place));
         SideRoom(place, wallPaper, floorTiles);
     }
 

@@ -12,6 +12,8 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
 #include "scenes/Corridor.h"
+#include "scenes/Furniture.h"
+#include "scenes/ImpactAnomalies.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
 
@@ -182,6 +184,7 @@ void BuildAdService() {
 
 void BuildGameScene() {
     corridor::Built corridor = corridor::BuildCorridor();
+    furniture::BuildFurniture();
     Player player = BuildPlayer();
 
     GameObject* spawn = GameObject::Create("PlayerSpawn");
@@ -191,6 +194,7 @@ void BuildGameScene() {
     gm->floorNumberText = corridor.floorSign;
     gm->player = player.body;
     gm->playerSpawn = spawn->transform();
+    BuildImpactAnomalies(corridor, *gm);
 
     Canvas* hud = k::ScreenCanvas("HudCanvas", 0);
     BuildHud(hud, gm);

@@ -32,7 +32,7 @@ game::AdMobRewardSystem* BuildRewardOffer() {
     reward->statusText =
         k::Label("StatusText", box->transform(), {0.5f, 0.5f}, {0, 10}, {580, 50}, "", 28, kInk);
     reward->watchAdButton = k::TextButton("WatchAdButton", box->transform(), {0.5f, 0.5f},
-                                          {-130, -120}, {230, 64}, "광고 보기", KeyCode::None);
+                                          {-130, -120}, {230, 64}, "광고 보기", KeyCode::Return);
     reward->closeOfferButton = k::TextButton("CloseOfferButton", box->transform(), {0.5f, 0.5f},
                                              {130, -120}, {230, 64}, "닫기", KeyCode::Escape);
     reward->rewardOfferPanel = offer;
@@ -47,7 +47,7 @@ game::AdMobRewardSystem* BuildRewardOffer() {
                  "", 34, Color(0.95f, 0.85f, 0.5f));
     reward->claimRewardButton =
         k::TextButton("ClaimRewardButton", completeBox->transform(), {0.5f, 0.5f}, {0, -110},
-                      {260, 64}, "보상 받기", KeyCode::None);
+                      {260, 64}, "보상 받기", KeyCode::Return);
     reward->rewardCompletePanel = complete;
     return reward;
 }

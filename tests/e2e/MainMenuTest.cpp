@@ -59,6 +59,10 @@ protected:
             std::make_unique<ScriptedInput>(InputScript().Click(ScreenCentre(button), 0)));
         Play([] { return false; }, 2);
     }
+    void Press(KeyCode key) {
+        Input::SetBackend(std::make_unique<ScriptedInput>(InputScript().Press(key, 0)));
+        Play([] { return false; }, 2);
+    }
     Button* MenuButton(const std::string& name) {
         return GameObject::Find(name)->GetComponent<Button>();
     }
@@ -100,6 +104,21 @@ TEST_F(MainMenuTest, RewardOfferWatchedWithFillPaysOutOnTheClaimAndGameTimeRunsA
     const double before = Time::timeAsDouble;
     Play([] { return false; }, 30);
     EXPECT_NEAR(Time::timeAsDouble - before, 0.5, 1e-3);
+}
+
+TEST_F(MainMenuTest, EnterWatchesAndClaimsWithoutReachingTheStartButtonBehindTheOffer) {
+    LoadMenu();
+    PlayUntilStarted();
+    Click(*MenuButton("RewardOfferButton"));
+    ASSERT_TRUE(Play([&] { return Status() == "광고 준비 완료!"; }, 120));
+    Press(KeyCode::Return);
+    EXPECT_TRUE(reward->waitingForReward());
+    ASSERT_TRUE(Play([&] { return reward->rewardCompletePanel->activeSelf(); }, 300));
+    Press(KeyCode::Return);
+    EXPECT_TRUE(log->Contains("보상 지급 완료: Coins"));
+    // A start would have loaded the corridor within 3 s.
+    Play([] { return false; }, 300);
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "MainMenu") << "the game was not started";
 }
 
 TEST_F(MainMenuTest, RewardOfferWithoutFillTurnsRedAfterTenSecondsOfRealTime) {

@@ -31,6 +31,14 @@ std::string KnownScenes() {
     return out;
 }
 
+// After the driver exists: a new engine puts the services' settings back to their defaults.
+void ApplyServiceOptions(const engine::CommandLineOptions& options, bool drawPanels) {
+    engine::AdService::settings.outcome = options.ads;
+    engine::AdService::settings.drawPanels = drawPanels;
+    engine::ConsentInformation::settings.outcome = options.consent;
+    engine::ConsentInformation::settings.drawPanels = drawPanels;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -62,8 +70,6 @@ int main(int argc, char** argv) {
         }
     }
 
-    engine::AdService::settings.outcome = options.ads;
-    engine::ConsentInformation::settings.outcome = options.consent;
     engine::Log::minimumLevel = options.logLevel;
     engine::Log::AddSink(std::make_shared<engine::ConsoleLogSink>());
     engine::Random::InitState(options.seed ? *options.seed : std::random_device{}());
@@ -76,16 +82,16 @@ int main(int argc, char** argv) {
 
     if (!options.headless) {
         engine::AudioSystem::output = engine::AudioOutput::Device;
-        // Shown advertisements and forms wait for their close button in the window.
-        engine::AdService::settings.drawPanels = true;
-        engine::ConsentInformation::settings.drawPanels = true;
         engine::WindowedDriver window;
+        // Shown advertisements and forms wait for their close button in the window.
+        ApplyServiceOptions(options, true);
         if (!window.Open()) return 1;
         window.LoadScene(scene);
         window.Run();
         return 0;
     }
     engine::HeadlessDriver driver;
+    ApplyServiceOptions(options, false);
     if (!options.script.empty())
         engine::Input::SetBackend(
             std::make_unique<engine::ScriptedInput>(std::move(script.script)));

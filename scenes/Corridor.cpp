@@ -210,7 +210,7 @@ Built BuildCorridor() {
         }(),
         nullptr, false);
     // The emergency sign's green spills a little onto the end wall and the ceiling.
-    kit::PointLight("ExitSignGlow", {0, 2.55f, kEndZ - 0.35f}, Color(0.25f, 1.0f, 0.5f), 0.7f,
+    kit::PointLight("ExitSignGlow", {0, 2.55f, kEndZ - 0.35f}, Color(0.25f, 1.0f, 0.5f), 0.45f,
                     2.2f);
 
     // The floor sign hangs ahead of the spawn point, facing it.

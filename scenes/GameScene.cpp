@@ -1,6 +1,5 @@
 #include <string>
 
-#include "Resource/Scripts/Admob/SimpleAdMobManager.h"
 #include "Resource/Scripts/Player/FirstPersonController.h"
 #include "Resource/Scripts/System/GameManager.h"
 #include "Resource/Scripts/System/InteractionManager.h"
@@ -14,6 +13,7 @@
 #include "scenes/Corridor.h"
 #include "scenes/Furniture.h"
 #include "scenes/ImpactAnomalies.h"
+#include "scenes/PlayerRig.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
 
@@ -32,21 +32,12 @@ struct Player {
 };
 
 Player BuildPlayer() {
-    GameObject* body = GameObject::Create("Player");
-    body->transform()->SetPosition(corridor::kSpawn);
-    auto* cc = body->AddComponent<CharacterController>();
-    cc->height = 1.8f;
-    cc->radius = 0.3f;
-    GameObject* camera = GameObject::Create("MainCamera", body->transform());
-    camera->SetTag("MainCamera");
-    camera->transform()->SetLocalPosition({0, 0.65f, 0});
-    auto* cam = camera->AddComponent<Camera>();
-    cam->fieldOfView = 65;
-    cam->backgroundColor = Color(0.02f, 0.02f, 0.02f);
-    camera->AddComponent<AudioListener>();
-    auto* controller = body->AddComponent<game::FirstPersonController>();
-    controller->cameraTransform = camera->transform();
-    return {body->transform()};
+    PlayerRig rig = PlayerRig::Build(corridor::kSpawn);
+    rig.camera->fieldOfView = 65;
+    rig.camera->backgroundColor = Color(0.02f, 0.02f, 0.02f);
+    rig.camera->gameObject()->AddComponent<AudioListener>();
+    rig.controller->cameraTransform = rig.camera->transform();
+    return {rig.body->transform()};
 }
 
 // The prompt: description above a button whose caption is the label; E presses it.
@@ -107,7 +98,9 @@ void BuildPauseMenu(Canvas* hud) {
     pause->caption()->fontSize = 34;
     k::Label("PauseKey", pause->transform(), {0, 0.5f}, {-26, 0}, {36, 36}, "P", 24,
              Color(1, 0.85f, 0.4f));
-    Image* banner = k::Panel("BannerAd", hud->transform(), {0.5f, 0}, {0, 25}, {320, 50},
+    // Over the pause panel's shade, where it shows while the game is paused.
+    Canvas* bannerCanvas = k::ScreenCanvas("BannerCanvas", 25);
+    Image* banner = k::Panel("BannerAd", bannerCanvas->transform(), {0.5f, 0}, {0, 25}, {320, 50},
                              Color(0.9f, 0.88f, 0.82f, 0.95f));
     k::Label("BannerText", banner->transform(), {0.5f, 0.5f}, {0, 0}, {320, 50}, "광고", 28,
              Color(0.1f, 0.1f, 0.12f, 1));
@@ -176,11 +169,6 @@ Image* BuildFade() {
 }
 
 }  // namespace
-
-void BuildAdService() {
-    auto* ads = GameObject::Create("AdService")->AddComponent<game::SimpleAdMobManager>();
-    ads->useTestAds = true;
-}
 
 void BuildGameScene() {
     corridor::Built corridor = corridor::BuildCorridor();

@@ -83,12 +83,15 @@ size_t AdService::screensOpen() {
     return AdServiceSystem::Get().screens.openCount();
 }
 
+// Asking starts no stand-in: one that never started is idle and has reported nothing.
 bool AdService::idle() {
-    return AdServiceSystem::Get().worker.idle();
+    const AdServiceSystem* system = Engine::Current().FindSystem<AdServiceSystem>();
+    return !system || system->worker.idle();
 }
 
 uint64_t AdService::reportCount() {
-    return AdServiceSystem::Get().worker.reportCount();
+    const AdServiceSystem* system = Engine::Current().FindSystem<AdServiceSystem>();
+    return system ? system->worker.reportCount() : 0;
 }
 
 }  // namespace engine

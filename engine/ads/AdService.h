@@ -9,6 +9,7 @@
 #include "engine/ads/AdRequest.h"
 #include "engine/ads/AdRequestConfiguration.h"
 #include "engine/ads/AdServiceSettings.h"
+#include "engine/core/ProcessSettings.h"
 
 namespace engine {
 
@@ -19,7 +20,7 @@ namespace engine {
 // belongs to the current Engine: its worker is joined when the Engine goes.
 class AdService {
 public:
-    // Set by the driver (command-line flags) or a test; lasts for the process.
+    // Set by the driver (command-line flags) or a test; a new engine puts back the defaults.
     static inline AdServiceSettings settings;
 
     // onStarted is reported once the service is up.
@@ -47,6 +48,10 @@ public:
     static bool idle();
     // Reports handed to the worker so far.
     static uint64_t reportCount();
+
+private:
+    static inline const bool settingsReset_ =
+        ProcessSettings::Register(ProcessSettings::Lifetime::Engine, [] { settings = {}; });
 };
 
 }  // namespace engine

@@ -137,12 +137,15 @@ size_t ConsentInformation::screensOpen() {
     return ConsentSystem::Get().screens.openCount();
 }
 
+// Asking starts no stand-in: one that never started is idle and has reported nothing.
 bool ConsentInformation::idle() {
-    return ConsentSystem::Get().worker.idle();
+    const ConsentSystem* system = Engine::Current().FindSystem<ConsentSystem>();
+    return !system || system->worker.idle();
 }
 
 uint64_t ConsentInformation::reportCount() {
-    return ConsentSystem::Get().worker.reportCount();
+    const ConsentSystem* system = Engine::Current().FindSystem<ConsentSystem>();
+    return system ? system->worker.reportCount() : 0;
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/consent/ConsentRequestParameters.h"
 #include "engine/consent/ConsentSettings.h"
 #include "engine/consent/ConsentStatus.h"
+#include "engine/core/ProcessSettings.h"
 
 namespace engine {
 
@@ -19,7 +20,7 @@ namespace engine {
 // the current Engine.
 class ConsentInformation {
 public:
-    // Set by the driver (command-line flags) or a test; lasts for the process.
+    // Set by the driver (command-line flags) or a test; a new engine puts back the defaults.
     static inline ConsentSettings settings;
 
     using Report = std::function<void(std::optional<ConsentError>)>;
@@ -41,6 +42,10 @@ public:
     static bool idle();
     // Reports handed to the worker so far.
     static uint64_t reportCount();
+
+private:
+    static inline const bool settingsReset_ =
+        ProcessSettings::Register(ProcessSettings::Lifetime::Engine, [] { settings = {}; });
 };
 
 }  // namespace engine

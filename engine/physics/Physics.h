@@ -3,6 +3,7 @@
 #include <limits>
 #include <vector>
 
+#include "engine/core/ProcessSettings.h"
 #include "engine/core/Vector3.h"
 
 namespace engine {
@@ -23,7 +24,7 @@ public:
     static constexpr int AllLayers = -1;
     static constexpr int IgnoreRaycastLayer = 2;
     static constexpr int DefaultRaycastLayers = ~(1 << 2);
-    static inline bool queriesHitTriggers = true;
+    static inline bool queriesHitTriggers = true;  // a new engine sets it back to true
 
     // The colliders that overlap the sphere, in creation order (the same on every run).
     static std::vector<Collider*> OverlapSphere(Vector3 center, float radius,
@@ -36,6 +37,10 @@ public:
     static bool Raycast(Vector3 origin, Vector3 direction,
                         float maxDistance = std::numeric_limits<float>::infinity(),
                         int layerMask = DefaultRaycastLayers);
+
+private:
+    static inline const bool settingsReset_ = ProcessSettings::Register(
+        ProcessSettings::Lifetime::Engine, [] { queriesHitTriggers = true; });
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "StandIns.h"
 #include "engine/ads/AdService.h"
 #include "engine/ads/Banner.h"
 #include "engine/ads/Interstitial.h"
@@ -27,26 +28,13 @@ namespace {
 class AdServiceTest : public EngineFixture {
 protected:
     AdServiceTest() {
-        AdService::settings = {};
         AdService::settings.latency = 1ms;
         LoadFixture([] {});
     }
-    ~AdServiceTest() override { AdService::settings = {}; }
 
     // Frames until the worker is idle and what it handed to the main loop has run: a frame that
     // starts idle and hands in no new report leaves nothing behind.
-    void Settle() {
-        for (int i = 0; i < 4000; ++i) {
-            if (AdService::idle()) {
-                const uint64_t before = AdService::reportCount();
-                Step();
-                if (AdService::reportCount() == before) return;
-            } else {
-                std::this_thread::sleep_for(1ms);
-            }
-        }
-        FAIL() << "the stand-in did not settle";
-    }
+    void Settle() { ASSERT_TRUE(standins::Settle(driver)) << "the stand-in did not settle"; }
 
     // Loads an interstitial and waits for its report; reports are relayed to the main loop.
     std::shared_ptr<Interstitial> LoadOne(std::optional<AdError>* errorOut = nullptr) {
@@ -358,11 +346,10 @@ TEST(AdOutcomeWords, Parse) {
 
 // A report still in flight when its engine goes is dropped: it never reaches the next engine.
 TEST(AdServiceLifetime, ReportInFlightDiesWithItsEngine) {
-    AdService::settings = {};
-    AdService::settings.latency = 30ms;
     bool reached = false;
     {
         HeadlessDriver first;
+        AdService::settings.latency = 30ms;
         Interstitial::Load("u", AdRequest{}, [&reached](auto, auto) {
             MainThread::Post([&reached] { reached = true; });
         });
@@ -371,7 +358,6 @@ TEST(AdServiceLifetime, ReportInFlightDiesWithItsEngine) {
     HeadlessDriver second;
     second.Step(3);
     EXPECT_FALSE(reached);
-    AdService::settings = {};
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "EngineFixture.h"
+#include "StandIns.h"
 #include "engine/consent/ConsentForm.h"
 #include "engine/consent/ConsentInformation.h"
 #include "engine/consent/ConsentStore.h"
@@ -47,31 +48,18 @@ void WriteFile(const fs::path& path, const std::string& content) {
 class ConsentTest : public EngineFixture {
 protected:
     ConsentTest() : dir(FreshDirectory()) {
-        ConsentInformation::settings = {};
         ConsentInformation::settings.latency = 1ms;
         ConsentInformation::settings.storeDirectory = dir;
         LoadFixture([] {});
     }
     ~ConsentTest() override {
-        ConsentInformation::settings = {};
         std::error_code ec;
         fs::remove_all(dir, ec);
     }
 
     // Frames until the worker is idle and what it handed to the main loop has run: a frame that
     // starts idle and hands in no new report leaves nothing behind.
-    void Settle() {
-        for (int i = 0; i < 4000; ++i) {
-            if (ConsentInformation::idle()) {
-                const uint64_t before = ConsentInformation::reportCount();
-                Step();
-                if (ConsentInformation::reportCount() == before) return;
-            } else {
-                std::this_thread::sleep_for(1ms);
-            }
-        }
-        FAIL() << "the stand-in did not settle";
-    }
+    void Settle() { ASSERT_TRUE(standins::Settle(driver)) << "the stand-in did not settle"; }
 
     // Updates and returns the error its report carried.
     std::optional<ConsentError> UpdateNow(const ConsentRequestParameters& parameters = {}) {
@@ -280,16 +268,21 @@ class ConsentStoreTest : public ::testing::Test {
 protected:
     ConsentStoreTest() : log(std::make_shared<MemoryLogSink>()), dir(FreshDirectory()) {
         Log::AddSink(log);
-        ConsentInformation::settings = {};
-        ConsentInformation::settings.latency = 0ms;
-        ConsentInformation::settings.storeDirectory = dir;
     }
     ~ConsentStoreTest() override {
+        driver.reset();
         Log::RemoveSink(log);
-        ConsentInformation::settings = {};
         std::error_code ec;
         fs::remove_all(dir, ec);
     }
+    // A new engine (the previous one goes first) whose stand-in keeps its file in dir.
+    void StartEngine() {
+        driver.reset();
+        driver.emplace();
+        ConsentInformation::settings.latency = 0ms;
+        ConsentInformation::settings.storeDirectory = dir;
+    }
+    std::optional<HeadlessDriver> driver;
     std::shared_ptr<MemoryLogSink> log;
     fs::path dir;
 };
@@ -318,7 +311,7 @@ TEST_F(ConsentStoreTest, CorruptFilesCountAsUnknownAndAreRewrittenOnTheNextStore
         SCOPED_TRACE(c.content);
         WriteFile(file, c.content);
         log->Clear();
-        HeadlessDriver driver;
+        StartEngine();
         EXPECT_EQ(ConsentInformation::status(), c.status);
         EXPECT_EQ(log->Messages(LogLevel::Warning).size(), c.warns ? 1u : 0u);
         ConsentInformation::settings.outcome = ConsentOutcome::NotRequired;
@@ -329,7 +322,7 @@ TEST_F(ConsentStoreTest, CorruptFilesCountAsUnknownAndAreRewrittenOnTheNextStore
 
 TEST_F(ConsentStoreTest, AStoreThatIsADirectoryIsUnknownAndLogsTheFailedWrite) {
     fs::create_directories(dir / ConsentStore::fileName / "inside");
-    HeadlessDriver driver;
+    StartEngine();
     EXPECT_EQ(ConsentInformation::status(), ConsentStatus::Unknown);
     ConsentInformation::Update({}, [](auto) {});
     EXPECT_EQ(log->Messages(LogLevel::Error).size(), 1u);

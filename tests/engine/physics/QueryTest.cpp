@@ -172,12 +172,11 @@ TEST_F(QueryTest, AColliderOnAChildFollowsItsParent) {
               (std::vector<std::string>{"Crate"}));
 }
 
-TEST_F(QueryTest, ShapeSettingsChangedAtRunTimeApplyAtTheNextStep) {
+TEST_F(QueryTest, ShapeSettingsChangedAtRunTimeApplyAtTheNextQuery) {
     BoxCollider* box = nullptr;
     LoadFixture([&] { box = Box("Box", {0, 0, 0}, {1, 1, 1}); });
     EXPECT_TRUE(Physics::OverlapSphere({1.5f, 0, 0}, 0.1f).empty());
     box->size = {4, 1, 1};
-    Step();
     EXPECT_EQ(Physics::OverlapSphere({1.5f, 0, 0}, 0.1f).size(), 1u);
 }
 

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "StandIns.h"
 #include "engine/ads/AdService.h"
 #include "engine/app/HeadlessDriver.h"
 #include "engine/consent/ConsentInformation.h"
@@ -35,16 +36,10 @@ protected:
               ("corridor-admob-" + std::to_string(::getpid()) + "-" + info->test_suite_name() +
                "-" + info->name());
         std::filesystem::remove_all(dir);
-        engine::AdService::settings = {};
-        engine::AdService::settings.latency = std::chrono::milliseconds(1);
-        engine::ConsentInformation::settings = {};
-        engine::ConsentInformation::settings.latency = std::chrono::milliseconds(1);
-        engine::ConsentInformation::settings.storeDirectory = dir;
+        standins::UseFast(dir);
     }
     ~AdFixture() override {
         engine::Log::RemoveSink(log);
-        engine::AdService::settings = {};
-        engine::ConsentInformation::settings = {};
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
     }
@@ -54,33 +49,16 @@ protected:
         ASSERT_TRUE(driver->LoadScene(name));
     }
     void Step(int frames = 1) { driver->Step(frames); }
-    // A new run of the game within one test: the engine goes before the next one exists.
+    // A new run of the game within one test: the engine goes before the next one exists, and the
+    // new one starts from the default settings.
     void NewEngine() {
         driver.reset();
         driver = std::make_unique<engine::HeadlessDriver>();
+        standins::UseFast(dir);
     }
     void RunSeconds(double seconds) { driver->RunSeconds(seconds); }
 
-    // Frames until both stand-ins are idle and what they handed to the main loop has run (two
-    // quiet frames: a report may hop through the main-loop queue twice).
-    void Settle() {
-        auto idle = [] { return engine::AdService::idle() && engine::ConsentInformation::idle(); };
-        auto reports = [] {
-            return engine::AdService::reportCount() + engine::ConsentInformation::reportCount();
-        };
-        int quiet = 0;
-        for (int i = 0; i < 4000 && quiet < 2; ++i) {
-            if (!idle()) {
-                quiet = 0;
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                continue;
-            }
-            const uint64_t before = reports();
-            driver->Step();
-            quiet = reports() == before ? quiet + 1 : 0;
-        }
-        ASSERT_EQ(quiet, 2) << "the stand-ins did not settle";
-    }
+    void Settle() { ASSERT_TRUE(standins::Settle(*driver)) << "the stand-ins did not settle"; }
 
     // The game's lines (the stand-ins' own "Consent:" lines are left out).
     Lines GameLines() const {

@@ -25,11 +25,6 @@ constexpr const char* kInterstitialUnit = "unit/interstitial";
 
 class AdMobManagerTest : public AdFixture {
 protected:
-    ~AdMobManagerTest() override {
-        Time::timeScale = 1;
-        AudioListener::pause = false;
-    }
-
     AdMobManager* Start(std::function<void(AdMobManager&)> configure = nullptr) {
         AdMobManager* manager = nullptr;
         LoadFixture([&] {

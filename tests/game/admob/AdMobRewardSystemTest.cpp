@@ -38,11 +38,6 @@ Text* MakeText(const std::string& name, Transform* parent) {
 
 class AdMobRewardSystemTest : public AdFixture {
 protected:
-    ~AdMobRewardSystemTest() override {
-        Time::timeScale = 1;
-        AudioListener::pause = false;
-    }
-
     // The panel and its two panels; with an ad manager whose start path requests a rewarded
     // advertisement (the update-failure path) when withManager.
     void Build(bool withManager = true) {

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <thread>
+
+#include "engine/ads/AdService.h"
+#include "engine/app/HeadlessDriver.h"
+#include "engine/consent/ConsentInformation.h"
+
+// Waiting on the ad and consent stand-ins, whose reports come from worker threads.
+namespace standins {
+
+// Stand-ins that answer after latency, with the consent store in storeDirectory. Call once the
+// engine exists: a new engine puts the services' settings back to their defaults.
+inline void UseFast(const std::filesystem::path& storeDirectory,
+                    std::chrono::milliseconds latency = std::chrono::milliseconds(1)) {
+    engine::AdService::settings.latency = latency;
+    engine::ConsentInformation::settings.latency = latency;
+    engine::ConsentInformation::settings.storeDirectory = storeDirectory;
+}
+
+inline bool Idle() {
+    return engine::AdService::idle() && engine::ConsentInformation::idle();
+}
+
+inline uint64_t ReportCount() {
+    return engine::AdService::reportCount() + engine::ConsentInformation::reportCount();
+}
+
+// Waits (real time, at most limit) until neither worker has a report waiting or running.
+inline bool WaitUntilIdle(std::chrono::milliseconds limit = std::chrono::seconds(5)) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (!Idle()) {
+        if (std::chrono::steady_clock::now() >= until) return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+    }
+    return true;
+}
+
+// Frames until both stand-ins are idle and what they handed to the main loop has run: two frames
+// in a row that start idle and hand in no new report (a report may hop through the main-loop
+// queue twice). False if that takes more than maxFrames frames or a worker stays busy.
+inline bool Settle(engine::HeadlessDriver& driver, int maxFrames = 600) {
+    int quiet = 0;
+    for (int frame = 0; frame < maxFrames && quiet < 2; ++frame) {
+        if (!WaitUntilIdle()) return false;
+        const uint64_t before = ReportCount();
+        driver.Step();
+        quiet = ReportCount() == before ? quiet + 1 : 0;
+    }
+    return quiet == 2;
+}
+
+}  // namespace standins

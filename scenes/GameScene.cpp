@@ -98,7 +98,9 @@ void BuildPauseMenu(Canvas* hud) {
     pause->caption()->fontSize = 34;
     k::Label("PauseKey", pause->transform(), {0, 0.5f}, {-26, 0}, {36, 36}, "P", 24,
              Color(1, 0.85f, 0.4f));
-    Image* banner = k::Panel("BannerAd", hud->transform(), {0.5f, 0}, {0, 25}, {320, 50},
+    // Over the pause panel's shade, where it shows while the game is paused.
+    Canvas* bannerCanvas = k::ScreenCanvas("BannerCanvas", 25);
+    Image* banner = k::Panel("BannerAd", bannerCanvas->transform(), {0.5f, 0}, {0, 25}, {320, 50},
                              Color(0.9f, 0.88f, 0.82f, 0.95f));
     k::Label("BannerText", banner->transform(), {0.5f, 0.5f}, {0, 0}, {320, 50}, "광고", 28,
              Color(0.1f, 0.1f, 0.12f, 1));

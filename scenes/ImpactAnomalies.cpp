@@ -17,6 +17,7 @@
 #include "engine/audio/AudioSynth.h"
 #include "engine/core/Mathf.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/timeline/TimelinePlayer.h"
 #include "scenes/SceneKit.h"
 
@@ -173,9 +174,12 @@ GameObject* BuildFigure(const std::string& name, const std::shared_ptr<Texture>&
         std::string s = side < 0 ? "Left" : "Right";
         Part(name + "Arm" + s, t, PrimitiveMesh::Capsule, {side * 0.2f, 0.33f, ahead - 0.24f},
              {0.08f, 0.28f, 0.08f}, Matte(cloth), Quaternion::Euler(-78, side * -8, 0));
-        Part(name + "Hand" + s, t, PrimitiveMesh::Sphere, {side * 0.18f, 0.39f, ahead - 0.52f},
-             {0.09f, 0.05f, 0.13f}, Matte(skin));
+        Part(name + "Hand" + s, t, PrimitiveMesh::Sphere, {side * 0.18f, 0.39f, ahead - 0.5f},
+             {0.07f, 0.06f, 0.12f}, Matte(Color(0.58f, 0.6f, 0.55f)));
     }
+    // A cold glow on her face, so she shows wherever the corridor's lights don't reach.
+    kit::PointLight(name + "Glow", {0, 0.75f, ahead - 0.6f}, Color(0.7f, 0.8f, 1.0f), 1.4f, 1.6f,
+                    t);
     root->SetActive(false);
     return root;
 }
@@ -191,8 +195,10 @@ AudioSource* Source(const std::string& name, Vector3 position, std::shared_ptr<A
 }
 
 // A volume across the corridor at z that starts its armed anomaly when the player walks in.
+// Rays pass through it, so it never stands in front of what the camera looks at.
 void TriggerAcross(const std::string& name, float z, game::AnomalyBase* target) {
     GameObject* go = GameObject::Create(name);
+    go->SetLayer(LayerMask::NameToLayer("Ignore Raycast"));
     go->transform()->SetPosition({0, corridor::kHeight / 2, z});
     go->AddComponent<BoxCollider>()->size = {corridor::kWidth, corridor::kHeight, 1};
     go->AddComponent<game::AnomalyTrigger>()->targetAnomaly = target;

@@ -1,11 +1,13 @@
 // The real scenes played through the scripted input the way a desktop player meets them: keys
-// and clicks reach only what the topmost screen shows, and every floor starts without a prompt.
+// and clicks reach only what the topmost screen shows, every floor starts without a prompt, and
+// the side doors open onto their rooms.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "Resource/Scripts/System/GameManager.h"
 #include "Resource/Scripts/System/IInteractable.h"
+#include "Resource/Scripts/System/Interactable/Door2.h"
 #include "Resource/Scripts/System/InteractionManager.h"
 #include "Resource/Scripts/UI/PauseMenu.h"
 #include "Resource/Scripts/UI/TutorialUI.h"
@@ -14,6 +16,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/ui/CanvasGroup.h"
 #include "scenes/Corridor.h"
 #include "scenes/Scenes.h"
@@ -76,6 +80,36 @@ TEST_F(DesktopRoutingTest, TheSpawnPointIsOutOfReachOfEveryUsableObject) {
         EXPECT_GT(distance, reach) << c->ToString();
     }
     EXPECT_GE(usable, 6) << "two judgement doors and four side doors at least";
+}
+
+TEST_F(DesktopRoutingTest, ASideDoorOpensOntoItsRoomAndItsLeafStaysSolid) {
+    LoadGameScene();
+    ConfirmTutorial();  // the door turns on game time
+    for (const scenes::corridor::SideDoorPlace& place : scenes::corridor::kSideDoors) {
+        const std::string leaf = std::string(place.name) + "Leaf";
+        const float side = place.leftWall ? -1.0f : 1.0f;
+        auto solidHit = [](Vector3 from, Vector3 direction) {
+            RaycastHit hit;
+            hit.collider = nullptr;
+            Physics::queriesHitTriggers = false;  // the door's own prompt volume aside
+            Physics::Raycast(from, direction, hit, 10);
+            Physics::queriesHitTriggers = true;
+            return hit.collider ? hit.collider->gameObject()->name() : std::string();
+        };
+        const Vector3 corridorCentre{0, 1, place.z + 0.2f};
+        EXPECT_EQ(solidHit(corridorCentre, {side, 0, 0}), leaf) << "closed, the leaf fills it";
+
+        auto* door = GameObject::Find(place.name)->GetComponent<game::Door2>();
+        door->Interact();
+        ASSERT_TRUE(Play([&] { return door->IsOpen(); }, 240)) << place.name;
+        const std::string through = solidHit(corridorCentre, {side, 0, 0});
+        EXPECT_EQ(through.rfind(std::string(place.name) + "Room", 0), 0u)
+            << through << ": open, the doorway leads into the room";
+        // Inside the room, along the wall the leaf swung to.
+        const float insideX = side * (scenes::corridor::kWidth / 2 + 0.6f);
+        EXPECT_EQ(solidHit({insideX, 1, place.z + 0.6f}, {0, 0, -1}), leaf)
+            << "the open leaf keeps its collider";
+    }
 }
 
 TEST_F(DesktopRoutingTest, EveryFloorStartsWithThePromptHidden) {

@@ -9,7 +9,6 @@
 #include "Resource/Scripts/System/Interactable/Door2.h"
 #include "e2e/ImpactFloor.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/FindObjects.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 
@@ -92,21 +91,21 @@ TEST_F(ImpactAnomaliesTest, DoorSlamTimelineMovesSideDoorDAndItsSignalsDipTheLig
     StandStill();
     Transform* pivot = GameObject::Find("SideDoorDPivot")->transform();
     const Quaternion closed = pivot->localRotation();
-    std::vector<Light*> lights = FindObjectsOfType<Light>();
-    float normal = lights.front()->intensity;
+    auto* light = GameObject::Find("CeilingLight0")->GetComponent<Light>();
+    float normal = light->intensity;
     float widest = 0, dimmest = normal;
     int frames = 0;
     while (slam->isActive && frames++ < 60 * 5) {
         Step();
         widest = std::max(widest, Quaternion::Angle(pivot->localRotation(), closed));
-        dimmest = std::min(dimmest, lights.front()->intensity);
+        dimmest = std::min(dimmest, light->intensity);
     }
     EXPECT_FALSE(slam->isActive) << "deactivated itself after the timeline";
     EXPECT_GT(widest, 45.0f) << "the door swung open";
     EXPECT_LT(Quaternion::Angle(pivot->localRotation(), closed), 0.01f) << "and slammed shut";
     EXPECT_LT(dimmest, normal * 0.2f) << "the signals dipped the lights";
     Play([] { return false; }, 10);
-    EXPECT_EQ(lights.front()->intensity, normal) << "and they came back";
+    EXPECT_EQ(light->intensity, normal) << "and they came back";
     ExpectRightVerdictAtTheReturnDoor();
 }
 

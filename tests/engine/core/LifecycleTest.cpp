@@ -117,6 +117,67 @@ TEST_F(LifecycleTest, ExceptionInUpdateIsLoggedWithObjectAndNextFrameRuns) {
     EXPECT_NE(errors[0].find("Thrower (Recorder)"), std::string::npos);
 }
 
+// The frame calls its behaviours as one batch under one guard: a throw ends only that call.
+TEST_F(LifecycleTest, AThrowingUpdateAmongOthersIsLoggedOnceAndTheOthersStillRun) {
+    std::vector<Recorder*> all;
+    LoadFixture([&] {
+        for (const char* name : {"Before", "Thrower", "After"})
+            all.push_back(GameObject::Create(name)->AddComponent<Recorder>());
+    });
+    all[1]->throwInUpdate = true;
+    Step();
+    for (Recorder* r : all) EXPECT_EQ(r->updates, 1) << r->gameObject()->name();
+    auto errors = log->Messages(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Thrower (Recorder)"), std::string::npos);
+    EXPECT_NE(errors[0].find("Update"), std::string::npos);
+}
+
+// Counts its Updates into a number the test keeps, so the count outlives a destroyed one.
+class Counted : public Behaviour {
+public:
+    int* updates = nullptr;
+    void Update() override { ++*updates; }
+};
+
+// Switches its target off, or destroys it, from its own Update, once.
+class Silencer : public Behaviour {
+public:
+    Counted* target = nullptr;
+    bool destroy = false;
+    void Update() override {
+        if (!target) return;
+        if (destroy)
+            Object::Destroy(target->gameObject());
+        else
+            target->SetEnabled(false);
+        target = nullptr;
+    }
+};
+
+TEST_F(LifecycleTest, ABehaviourSwitchedOffOrDestroyedEarlierInTheFrameGetsNoUpdateThatFrame) {
+    for (bool destroy : {false, true}) {
+        int updates = 0;
+        Silencer* silencer = nullptr;
+        Counted* target = nullptr;
+        LoadFixture([&] {
+            silencer = GameObject::Create("Silencer")->AddComponent<Silencer>();
+            target = GameObject::Create("Target")->AddComponent<Counted>();
+            target->updates = &updates;
+        });
+        Step();
+        ASSERT_EQ(updates, 1);
+        silencer->target = target;
+        silencer->destroy = destroy;
+        Step();
+        EXPECT_EQ(updates, 1) << (destroy ? "destroyed" : "switched off");
+        if (destroy) continue;
+        target->SetEnabled(true);
+        Step();
+        EXPECT_EQ(updates, 2) << "switched on again";
+    }
+}
+
 TEST_F(LifecycleTest, DestroyIsDeferredButPresenceTestFailsAtOnce) {
     Recorder* r = nullptr;
     LoadFixture([&] { r = GameObject::Create("Doomed")->AddComponent<Recorder>(); });

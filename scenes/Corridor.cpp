@@ -150,7 +150,7 @@ Built BuildCorridor() {
     Built built;
     // Fog swallows the far end; light pools under each fixture with dim stretches between.
     RenderSettings::fog = true;
-    RenderSettings::fogDensity = 0.075f;
+    RenderSettings::fogDensity = 0.065f;
     RenderSettings::fogColor = Color(0.03f, 0.03f, 0.028f);
     RenderSettings::ambientLight = Color(0.035f, 0.034f, 0.033f);
 
@@ -182,7 +182,7 @@ Built BuildCorridor() {
                  Plain(Color(1, 1, 0.95f), Color(1.0f, 0.95f, 0.8f)), nullptr, false);
         built.ceilingLights.push_back(kit::PointLight("CeilingLight" + std::to_string(index),
                                                       {0, kHeight - 0.3f, z},
-                                                      Color(1.0f, 0.86f, 0.66f), 2.0f, 4.2f));
+                                                      Color(1.0f, 0.86f, 0.66f), 1.9f, 4.6f));
     }
 
     // Posters between the doors.

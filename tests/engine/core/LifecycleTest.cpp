@@ -30,6 +30,7 @@ public:
     }
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }
+    void OnApplicationPause(bool paused) override { Note(paused ? "Paused" : "Resumed"); }
 
 private:
     void Note(const char* step) {
@@ -45,6 +46,21 @@ protected:
     ~LifecycleTest() override { journal = nullptr; }
     std::vector<std::string> steps;
 };
+
+TEST_F(LifecycleTest, ApplicationPauseReachesEveryEnabledBehaviourOnAnActiveObject) {
+    LoadFixture([] {
+        for (const char* id : {"a", "off", "hidden", "b"}) {
+            auto* r = GameObject::Create(id)->AddComponent<Recorder>();
+            r->id = id;
+        }
+    });
+    GameObject::Find("off")->GetComponent<Recorder>()->SetEnabled(false);
+    GameObject::Find("hidden")->SetActive(false);
+    steps.clear();
+    driver.engine().SendApplicationPause(true);
+    driver.engine().SendApplicationPause(false);
+    EXPECT_EQ(steps, (std::vector<std::string>{"a.Paused", "b.Paused", "a.Resumed", "b.Resumed"}));
+}
 
 TEST_F(LifecycleTest, SceneLoadAwakesEveryComponentThenEnablesThem) {
     LoadFixture([] {

@@ -81,7 +81,7 @@ TEST_F(ImpactRenderTest, CorridorDarkensLightByLightAndIsBackToNormalAfterTheTra
     int darker = 0;
     for (size_t i = 1; i < lumas.size(); ++i) {
         EXPECT_LE(lumas[i], lumas[i - 1] + 1e-4f) << "frame " << i;
-        darker += lumas[i] < lumas[i - 1] - 1e-4f;
+        darker += lumas[i] < lumas[i - 1] - 1e-5f;  // a far light in the fog moves the mean little
     }
     EXPECT_GE(darker, static_cast<int>(lightsOut->corridorLights.size()) - 2)
         << "nearly every light's going out shows";

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Resource/Scripts/Admob/SimpleAdMobManager.h"
 #include "engine/ads/AdService.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/HeadlessDriver.h"
@@ -28,6 +29,19 @@ std::string KnownScenes() {
     for (const auto& name : engine::SceneManager::SceneNames())
         out += (out.empty() ? "" : ", ") + name;
     return out;
+}
+
+// After the driver exists: a new engine puts the services' settings back to their defaults.
+void ApplyServiceOptions(const engine::CommandLineOptions& options, bool windowed) {
+    // In the window the stand-ins answer in real time; headless they keep to the frame clock,
+    // so a headless run repeats exactly.
+    const auto clock = windowed ? engine::ReportClock::RealTime : engine::ReportClock::Frames;
+    engine::AdService::settings.outcome = options.ads;
+    engine::AdService::settings.drawPanels = windowed;
+    engine::AdService::settings.clock = clock;
+    engine::ConsentInformation::settings.outcome = options.consent;
+    engine::ConsentInformation::settings.drawPanels = windowed;
+    engine::ConsentInformation::settings.clock = clock;
 }
 
 }  // namespace
@@ -61,27 +75,28 @@ int main(int argc, char** argv) {
         }
     }
 
-    engine::AdService::settings.outcome = options.ads;
-    engine::ConsentInformation::settings.outcome = options.consent;
     engine::Log::minimumLevel = options.logLevel;
     engine::Log::AddSink(std::make_shared<engine::ConsoleLogSink>());
     engine::Random::InitState(options.seed ? *options.seed : std::random_device{}());
 
+    if (options.resetConsent) {
+        engine::HeadlessDriver driver;  // the consent stand-in lives in an engine
+        game::SimpleAdMobManager::ResetConsent();
+        return 0;
+    }
+
     if (!options.headless) {
         engine::AudioSystem::output = engine::AudioOutput::Device;
-        // Shown advertisements and forms wait for their close button in the window.
-        engine::AdService::settings.drawPanels = true;
-        engine::ConsentInformation::settings.drawPanels = true;
-        // Headless runs keep the stand-ins on the frame clock, so they repeat exactly.
-        engine::AdService::settings.clock = engine::ReportClock::RealTime;
-        engine::ConsentInformation::settings.clock = engine::ReportClock::RealTime;
         engine::WindowedDriver window;
+        // Shown advertisements and forms wait for their close button in the window.
+        ApplyServiceOptions(options, true);
         if (!window.Open()) return 1;
         window.LoadScene(scene);
         window.Run();
         return 0;
     }
     engine::HeadlessDriver driver;
+    ApplyServiceOptions(options, false);
     if (!options.script.empty())
         engine::Input::SetBackend(
             std::make_unique<engine::ScriptedInput>(std::move(script.script)));

@@ -1,9 +1,11 @@
-// Engine dispatch against the bare mechanism it wraps, on the same objects.
+// Engine dispatch against the bare mechanism it wraps, on the same objects, timed side by side
+// at 1,000, 10,000 and 100,000 receivers.
 #include <benchmark/benchmark.h>
 
 #include <coroutine>
 #include <vector>
 
+#include "PairedRun.h"
 #include "engine/app/HeadlessDriver.h"
 #include "engine/core/FindObjects.h"
 #include "engine/core/GameObject.h"
@@ -13,51 +15,39 @@ using namespace engine;
 
 namespace {
 
-constexpr int kCount = 10000;
+int sceneSize = 0;
 
 class Counter : public Behaviour {
 public:
     int ticks = 0;
     void Update() override { benchmark::DoNotOptimize(++ticks); }
-    Routine EveryFrame() {
-        for (;;) {
-            benchmark::DoNotOptimize(++ticks);
-            co_await NextFrame{};
-        }
-    }
 };
 
-void BuildCounters() {
+// The whole engine frame with N Update receivers, against a plain loop of virtual calls over
+// the same objects.
+void BM_UpdateDispatch(benchmark::State& state) {
+    sceneSize = static_cast<int>(state.range(0));
     SceneManager::RegisterScene("Bench", [] {
-        for (int i = 0; i < kCount; ++i) GameObject::Create("Counter")->AddComponent<Counter>();
+        for (int i = 0; i < sceneSize; ++i) GameObject::Create("Counter")->AddComponent<Counter>();
     });
-}
-
-// The whole engine frame with 10,000 Update receivers.
-void BM_EngineUpdateDispatch(benchmark::State& state) {
-    BuildCounters();
     HeadlessDriver driver;
     driver.LoadScene("Bench");
     driver.Step(2);
-    for (auto _ : state) driver.Step();
-    state.SetItemsProcessed(state.iterations() * kCount);
-}
-BENCHMARK(BM_EngineUpdateDispatch);
-
-// The floor: a plain loop of virtual calls over the same objects.
-void BM_PlainVirtualUpdate(benchmark::State& state) {
-    BuildCounters();
-    HeadlessDriver driver;
-    driver.LoadScene("Bench");
     std::vector<Behaviour*> all;
     for (auto* c : FindObjectsOfType<Counter>()) all.push_back(c);
-    for (auto _ : state)
-        for (Behaviour* b : all) b->Update();
-    state.SetItemsProcessed(state.iterations() * kCount);
+    PairedRun::Run(
+        state, sceneSize, [&] { driver.Step(); },
+        [&] {
+            for (Behaviour* b : all) b->Update();
+        });
 }
-BENCHMARK(BM_PlainVirtualUpdate);
+BENCHMARK(BM_UpdateDispatch)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
-// 10,000 routines that wait one frame, resumed by the engine's whole frame.
 class Waiter : public Behaviour {
 public:
     int ticks = 0;
@@ -69,24 +59,6 @@ public:
     }
 };
 
-void BuildWaiters() {
-    SceneManager::RegisterScene("BenchRoutines", [] {
-        for (int i = 0; i < kCount; ++i) GameObject::Create("Waiter")->AddComponent<Waiter>();
-    });
-}
-
-void BM_EngineRoutineResume(benchmark::State& state) {
-    BuildWaiters();
-    HeadlessDriver driver;
-    driver.LoadScene("BenchRoutines");
-    for (auto* w : FindObjectsOfType<Waiter>()) w->StartRoutine(w->EveryFrame());
-    driver.Step(2);
-    for (auto _ : state) driver.Step();
-    state.SetItemsProcessed(state.iterations() * kCount);
-}
-BENCHMARK(BM_EngineRoutineResume);
-
-// The floor: resuming as many bare coroutine handles.
 struct Bare {
     struct promise_type {
         Bare get_return_object() {
@@ -108,17 +80,33 @@ Bare BareLoop(Waiter* waiter) {
     }
 }
 
-void BM_BareCoroutineResume(benchmark::State& state) {
-    BuildWaiters();
+// N routines that wait one frame, resumed by the engine's whole frame, against resuming as many
+// bare coroutine handles.
+void BM_RoutineResume(benchmark::State& state) {
+    sceneSize = static_cast<int>(state.range(0));
+    SceneManager::RegisterScene("BenchRoutines", [] {
+        for (int i = 0; i < sceneSize; ++i) GameObject::Create("Waiter")->AddComponent<Waiter>();
+    });
     HeadlessDriver driver;
     driver.LoadScene("BenchRoutines");
     std::vector<std::coroutine_handle<Bare::promise_type>> handles;
-    for (auto* w : FindObjectsOfType<Waiter>()) handles.push_back(BareLoop(w).h);
-    for (auto _ : state)
-        for (auto h : handles) h.resume();
+    for (auto* w : FindObjectsOfType<Waiter>()) {
+        w->StartRoutine(w->EveryFrame());
+        handles.push_back(BareLoop(w).h);
+    }
+    driver.Step(2);
+    PairedRun::Run(
+        state, sceneSize, [&] { driver.Step(); },
+        [&] {
+            for (auto h : handles) h.resume();
+        });
     for (auto h : handles) h.destroy();
-    state.SetItemsProcessed(state.iterations() * kCount);
 }
-BENCHMARK(BM_BareCoroutineResume);
+BENCHMARK(BM_RoutineResume)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

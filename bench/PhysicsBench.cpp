@@ -1,12 +1,15 @@
 // One corridor frame through the engine against the same queries issued to Bullet directly,
-// on the same layout: 200 static boxes, 30 trigger volumes, one walking capsule with two moves,
-// one overlap sphere of radius 2.5 and one 100-unit ray.
+// on the same layout, timed side by side: N static boxes (200 in the corridor itself; 100,
+// 1,000 and 10,000 to show the cost does not grow with them), 30 trigger volumes, one walking
+// capsule with two moves, one overlap sphere of radius 2.5 and one 100-unit ray.
 #include <benchmark/benchmark.h>
 #include <btBulletCollisionCommon.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
+#include "PairedRun.h"
 #include "engine/app/HeadlessDriver.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -28,7 +31,10 @@ constexpr float kLength = 100;
 constexpr float kSpeed = 3.5f;
 constexpr float kDt = 1.0f / 60.0f;
 
-// 20 floor tiles, 40 wall panels, 2 end walls and 138 props along the walls.
+int staticCount = 200;
+
+// 20 floor tiles, 40 wall panels, 2 end walls, then props along the walls; past the corridor's
+// props, boxes stacked outside the walls, where no query of the walk reaches them.
 std::vector<BoxSpec> StaticBoxes() {
     std::vector<BoxSpec> boxes;
     for (int i = 0; i < 20; ++i) {
@@ -39,8 +45,15 @@ std::vector<BoxSpec> StaticBoxes() {
     }
     boxes.push_back({{0, 2, -0.5f}, {6, 4, 1}});
     boxes.push_back({{0, 2, kLength + 0.5f}, {6, 4, 1}});
-    for (int i = 0; boxes.size() < 200; ++i)
+    for (int i = 0; boxes.size() < static_cast<size_t>(std::min(staticCount, 200)); ++i)
         boxes.push_back({{(i % 2 ? 1.7f : -1.7f), 0.25f, 0.5f + i * 0.7f}, {0.5f, 0.5f, 0.5f}});
+    for (int i = 0; boxes.size() < static_cast<size_t>(staticCount); ++i) {
+        float side = i % 2 ? 1.0f : -1.0f;
+        float x = side * (4.0f + static_cast<float>(i / 2 % 10));
+        float z = 0.5f + static_cast<float>(i / 20 % 100);
+        float y = 0.25f + static_cast<float>(i / 2000);
+        boxes.push_back({{x, y, z}, {0.5f, 0.5f, 0.5f}});
+    }
     return boxes;
 }
 
@@ -76,7 +89,7 @@ public:
     Walk walk;
 };
 
-void BM_EngineCorridorFrame(benchmark::State& state) {
+void RegisterCorridorScene() {
     SceneManager::RegisterScene("PhysicsBench", [] {
         for (const BoxSpec& b : StaticBoxes()) {
             auto* go = GameObject::Create("Box");
@@ -95,12 +108,7 @@ void BM_EngineCorridorFrame(benchmark::State& state) {
         player->AddComponent<CharacterController>();
         player->AddComponent<CorridorWalker>();
     });
-    HeadlessDriver driver;
-    driver.LoadScene("PhysicsBench");
-    driver.Step(10);
-    for (auto _ : state) driver.Step();
 }
-BENCHMARK(BM_EngineCorridorFrame);
 
 // The same world in a bare collision world, queried with Bullet's stock callbacks.
 class BareWorld {
@@ -119,8 +127,9 @@ public:
     }
 
     void Frame() {
-        // Trigger pairs: the broadphase's candidates confirmed in the narrow phase.
-        world.computeOverlappingPairs();
+        // Trigger pairs: the broadphase's candidates confirmed in the narrow phase. Only the
+        // player moves and each move updates its bounds, so no pass over every object's bounds.
+        broadphase.calculateOverlappingPairs(&dispatcher);
         btOverlappingPairCache* cache = broadphase.getOverlappingPairCache();
         int touching = 0;
         for (int i = 0; i < cache->getNumOverlappingPairs(); ++i) {
@@ -222,11 +231,25 @@ private:
     Walk walk;
 };
 
-void BM_BulletCorridorFrame(benchmark::State& state) {
+void BM_CorridorPhysicsFrame(benchmark::State& state) {
+    staticCount = static_cast<int>(state.range(0));
+    RegisterCorridorScene();
+    HeadlessDriver driver;
+    driver.LoadScene("PhysicsBench");
     auto bare = std::make_unique<BareWorld>();
-    for (int i = 0; i < 10; ++i) bare->Frame();
-    for (auto _ : state) bare->Frame();
+    for (int i = 0; i < 10; ++i) {
+        driver.Step();
+        bare->Frame();
+    }
+    PairedRun::Run(
+        state, staticCount, [&] { driver.Step(); }, [&] { bare->Frame(); });
 }
-BENCHMARK(BM_BulletCorridorFrame);
+BENCHMARK(BM_CorridorPhysicsFrame)
+    ->Arg(200)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -43,7 +43,7 @@ float WallX(bool leftWall, float inset) {
 
 // A door leaf that the prompt can find: Door2 and a trigger collider (for the prompt only) on
 // the same object; the solid leaf turns about a hinge pivot at the wall, collider and all.
-void SideDoor(const SideDoorPlace& place) {
+game::Door2* SideDoor(const SideDoorPlace& place) {
     const std::string name = place.name;
     const bool left = place.leftWall;
     const float z = place.z;
@@ -65,6 +65,7 @@ void SideDoor(const SideDoorPlace& place) {
     auto* d2 = door->AddComponent<game::Door2>();
     d2->doorPivot = pivot->transform();
     d2->openAngle = left ? 95 : -95;
+    return d2;
 }
 
 // A shallow unlit room behind a side door: floor, ceiling, three walls, and a faint shape at the
@@ -149,7 +150,7 @@ Built BuildCorridor() {
     Built built;
     // Fog swallows the far end; light pools under each fixture with dim stretches between.
     RenderSettings::fog = true;
-    RenderSettings::fogDensity = 0.075f;
+    RenderSettings::fogDensity = 0.065f;
     RenderSettings::fogColor = Color(0.03f, 0.03f, 0.028f);
     RenderSettings::ambientLight = Color(0.035f, 0.034f, 0.033f);
 
@@ -166,8 +167,10 @@ Built BuildCorridor() {
         const std::string n = std::to_string(section);
         kit::Box("Floor" + n, {0, -0.05f, z}, {kWidth, 0.1f, len},
                  Textured(floorTiles, Color(0.8f, 0.78f, 0.74f), kTileRepeat));
-        kit::Box("Ceiling" + n, {0, kHeight + 0.05f, z}, {kWidth, 0.1f, len},
-                 Textured(ceilingPanels, Color(0.7f, 0.7f, 0.68f), kCeilingRepeat));
+        built.ceilings.push_back(
+            kit::Box("Ceiling" + n, {0, kHeight + 0.05f, z}, {kWidth, 0.1f, len},
+                     Textured(ceilingPanels, Color(0.7f, 0.7f, 0.68f), kCeilingRepeat))
+                ->transform());
         SectionWall("WallLeft", n, true, z0, z0 + len, paper);
         SectionWall("WallRight", n, false, z0, z0 + len, paper);
     }
@@ -177,23 +180,26 @@ Built BuildCorridor() {
     // Ceiling lights every five metres: a glowing panel and a short-reaching warm light under it.
     int index = 0;
     for (float z = kStartZ + 2.5f; z < kEndZ; z += 5.0f, ++index) {
-        kit::Box("LightPanel" + std::to_string(index), {0, kHeight - 0.02f, z}, {0.9f, 0.04f, 0.5f},
-                 Plain(Color(1, 1, 0.95f), Color(1.0f, 0.95f, 0.8f)), nullptr, false);
-        kit::PointLight("CeilingLight" + std::to_string(index), {0, kHeight - 0.3f, z},
-                        Color(1.0f, 0.86f, 0.66f), 2.0f, 4.2f);
+        built.lightPanels.push_back(kit::Box(
+            "LightPanel" + std::to_string(index), {0, kHeight - 0.02f, z}, {0.9f, 0.04f, 0.5f},
+            Plain(Color(1, 1, 0.95f), Color(1.0f, 0.95f, 0.8f)), nullptr, false));
+        built.ceilingLights.push_back(kit::PointLight("CeilingLight" + std::to_string(index),
+                                                      {0, kHeight - 0.3f, z},
+                                                      Color(1.0f, 0.86f, 0.66f), 1.9f, 4.6f));
     }
 
     // Posters between the doors.
     int poster = 0;
     for (float z = 1.5f; z < kEndZ - 2; z += 6.0f, ++poster) {
         bool left = poster % 2 == 0;
-        kit::Box("Poster" + std::to_string(poster),
-                 {left ? -kWidth / 2 + 0.005f : kWidth / 2 - 0.005f, 1.6f, z}, {0.01f, 0.75f, 0.5f},
-                 Textured(textures::Poster(poster), Color::white(), {0.5f, 0.75f}), nullptr, false);
+        built.posters.push_back(kit::Box(
+            "Poster" + std::to_string(poster),
+            {left ? -kWidth / 2 + 0.005f : kWidth / 2 - 0.005f, 1.6f, z}, {0.01f, 0.75f, 0.5f},
+            Textured(textures::Poster(poster), Color::white(), {0.5f, 0.75f}), nullptr, false));
     }
 
     for (const SideDoorPlace& place : kSideDoors) {
-        SideDoor(place);
+        built.sideDoors.push_back(SideDoor(place));
         SideRoom(place, wallPaper, floorTiles);
     }
 
@@ -208,7 +214,7 @@ Built BuildCorridor() {
         }(),
         nullptr, false);
     // The emergency sign's green spills a little onto the end wall and the ceiling.
-    kit::PointLight("ExitSignGlow", {0, 2.55f, kEndZ - 0.35f}, Color(0.25f, 1.0f, 0.5f), 0.7f,
+    kit::PointLight("ExitSignGlow", {0, 2.55f, kEndZ - 0.35f}, Color(0.25f, 1.0f, 0.5f), 0.45f,
                     2.2f);
 
     // The floor sign hangs ahead of the spawn point, facing it.

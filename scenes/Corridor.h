@@ -1,8 +1,16 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Vector3.h"
+#include "engine/render/Light.h"
 #include "engine/render/TextMesh.h"
+
+namespace game {
+class Door2;
+}
 
 // The corridor of "GameScene": its measures, shared with the tests that walk it.
 namespace scenes::corridor {
@@ -35,6 +43,11 @@ inline constexpr float kSideRoomHeight = 2.5f;
 
 struct Built {
     engine::TextMesh* floorSign = nullptr;
+    std::vector<engine::Transform*> ceilings;   // one per five-metre section, from the return door
+    std::vector<engine::Light*> ceilingLights;  // from the return door to the end door
+    std::vector<engine::GameObject*> lightPanels;  // the glowing panel over each ceiling light
+    std::vector<engine::GameObject*> posters;
+    std::vector<game::Door2*> sideDoors;  // A, B, C, D
 };
 
 // Walls, floor, ceiling, lights, posters, side doors, the two judgement doors and the floor sign.

@@ -1,6 +1,5 @@
 #include <string>
 
-#include "Resource/Scripts/Admob/SimpleAdMobManager.h"
 #include "Resource/Scripts/Player/FirstPersonController.h"
 #include "Resource/Scripts/System/GameManager.h"
 #include "Resource/Scripts/System/InteractionManager.h"
@@ -12,8 +11,12 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
 #include "scenes/Corridor.h"
+#include "scenes/Furniture.h"
+#include "scenes/ImpactAnomalies.h"
+#include "scenes/PlayerRig.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
+#include "scenes/SubtleAnomalies.h"
 
 namespace scenes {
 
@@ -30,21 +33,12 @@ struct Player {
 };
 
 Player BuildPlayer() {
-    GameObject* body = GameObject::Create("Player");
-    body->transform()->SetPosition(corridor::kSpawn);
-    auto* cc = body->AddComponent<CharacterController>();
-    cc->height = 1.8f;
-    cc->radius = 0.3f;
-    GameObject* camera = GameObject::Create("MainCamera", body->transform());
-    camera->SetTag("MainCamera");
-    camera->transform()->SetLocalPosition({0, 0.65f, 0});
-    auto* cam = camera->AddComponent<Camera>();
-    cam->fieldOfView = 65;
-    cam->backgroundColor = Color(0.02f, 0.02f, 0.02f);
-    camera->AddComponent<AudioListener>();
-    auto* controller = body->AddComponent<game::FirstPersonController>();
-    controller->cameraTransform = camera->transform();
-    return {body->transform()};
+    PlayerRig rig = PlayerRig::Build(corridor::kSpawn);
+    rig.camera->fieldOfView = 65;
+    rig.camera->backgroundColor = Color(0.02f, 0.02f, 0.02f);
+    rig.camera->gameObject()->AddComponent<AudioListener>();
+    rig.controller->cameraTransform = rig.camera->transform();
+    return {rig.body->transform()};
 }
 
 // The prompt: description above a button whose caption is the label; E presses it.
@@ -105,7 +99,9 @@ void BuildPauseMenu(Canvas* hud) {
     pause->caption()->fontSize = 34;
     k::Label("PauseKey", pause->transform(), {0, 0.5f}, {-26, 0}, {36, 36}, "P", 24,
              Color(1, 0.85f, 0.4f));
-    Image* banner = k::Panel("BannerAd", hud->transform(), {0.5f, 0}, {0, 25}, {320, 50},
+    // Over the pause panel's shade, where it shows while the game is paused.
+    Canvas* bannerCanvas = k::ScreenCanvas("BannerCanvas", 25);
+    Image* banner = k::Panel("BannerAd", bannerCanvas->transform(), {0.5f, 0}, {0, 25}, {320, 50},
                              Color(0.9f, 0.88f, 0.82f, 0.95f));
     k::Label("BannerText", banner->transform(), {0.5f, 0.5f}, {0, 0}, {320, 50}, "광고", 28,
              Color(0.1f, 0.1f, 0.12f, 1));
@@ -175,13 +171,9 @@ Image* BuildFade() {
 
 }  // namespace
 
-void BuildAdService() {
-    auto* ads = GameObject::Create("AdService")->AddComponent<game::SimpleAdMobManager>();
-    ads->useTestAds = true;
-}
-
 void BuildGameScene() {
     corridor::Built corridor = corridor::BuildCorridor();
+    furniture::BuildFurniture();
     Player player = BuildPlayer();
 
     GameObject* spawn = GameObject::Create("PlayerSpawn");
@@ -191,6 +183,8 @@ void BuildGameScene() {
     gm->floorNumberText = corridor.floorSign;
     gm->player = player.body;
     gm->playerSpawn = spawn->transform();
+    BuildImpactAnomalies(corridor, *gm);
+    BuildSubtleAnomalies(gm, corridor, player.body);
 
     Canvas* hud = k::ScreenCanvas("HudCanvas", 0);
     BuildHud(hud, gm);

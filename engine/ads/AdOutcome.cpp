@@ -7,6 +7,7 @@ std::optional<AdOutcome> ParseAdOutcome(std::string_view word) {
     if (word == "no-fill") return AdOutcome::NoFill;
     if (word == "load-error") return AdOutcome::LoadError;
     if (word == "show-failure") return AdOutcome::ShowFailure;
+    if (word == "closed-before-reward") return AdOutcome::ClosedBeforeReward;
     return std::nullopt;
 }
 

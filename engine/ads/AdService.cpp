@@ -31,6 +31,7 @@ std::optional<AdError> AdServiceSystem::RecordLoad(AdFormat format, const std::s
             return AdError{AdError::internalErrorCode, "Internal error."};
         case AdOutcome::Fill:
         case AdOutcome::ShowFailure:
+        case AdOutcome::ClosedBeforeReward:
             break;
     }
     return std::nullopt;
@@ -49,7 +50,17 @@ void AdService::Start(std::function<void()> onStarted) {
 }
 
 void AdService::SetRequestConfiguration(const AdRequestConfiguration& configuration) {
-    AdServiceSystem::Get().configuration = configuration;
+    AdServiceSystem& s = AdServiceSystem::Get();
+    s.configuration = configuration;
+    s.configurationsApplied.push_back(configuration);
+}
+
+const std::vector<AdRequestConfiguration>& AdService::configurationsApplied() {
+    return AdServiceSystem::Get().configurationsApplied;
+}
+
+size_t AdService::bannersDrawn() {
+    return AdServiceSystem::Get().banners.drawnCount();
 }
 
 AdRequestConfiguration AdService::requestConfiguration() {
@@ -72,12 +83,20 @@ size_t AdService::screensOpen() {
     return AdServiceSystem::Get().screens.openCount();
 }
 
+// Asking starts no stand-in: one that never started is idle and has reported nothing.
 bool AdService::idle() {
-    return AdServiceSystem::Get().worker.idle();
+    const AdServiceSystem* system = Engine::Current().FindSystem<AdServiceSystem>();
+    return !system || system->worker.idle();
+}
+
+bool AdService::reportsPending() {
+    const AdServiceSystem* system = Engine::Current().FindSystem<AdServiceSystem>();
+    return system && system->worker.pending();
 }
 
 uint64_t AdService::reportCount() {
-    return AdServiceSystem::Get().worker.reportCount();
+    const AdServiceSystem* system = Engine::Current().FindSystem<AdServiceSystem>();
+    return system ? system->worker.reportCount() : 0;
 }
 
 }  // namespace engine

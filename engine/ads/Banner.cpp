@@ -7,7 +7,9 @@
 namespace engine {
 
 std::shared_ptr<Banner> Banner::Create(std::string unitId, AdSize size, AdPosition position) {
-    return std::shared_ptr<Banner>(new Banner(std::move(unitId), size, position));
+    std::shared_ptr<Banner> banner(new Banner(std::move(unitId), size, position));
+    AdServiceSystem::Get().banners.Track(banner);
+    return banner;
 }
 
 void Banner::Load(const AdRequest& request) {
@@ -15,10 +17,13 @@ void Banner::Load(const AdRequest& request) {
     AdServiceSystem& s = AdServiceSystem::Get();
     std::optional<AdError> error = s.RecordLoad(AdFormat::Banner, unitId_, request);
     s.Report([self = shared_from_this(), error] {
-        if (error)
+        if (self->isDestroyed()) return;
+        if (error) {
             self->onLoadFailed.Invoke(*error);
-        else
-            self->onLoaded.Invoke();
+            return;
+        }
+        self->loaded_.store(true);
+        self->onLoaded.Invoke();
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -12,7 +13,8 @@
 namespace engine {
 
 // A strip advertisement at a fixed place on the screen, visible from its creation until hidden.
-// Its reports arrive on the stand-in's worker thread (see AdService).
+// Its reports arrive on the stand-in's worker thread (see AdService). A windowed run draws it
+// once it has loaded (see BannerPanels).
 class Banner : public std::enable_shared_from_this<Banner> {
 public:
     SceneEvent<> onLoaded;
@@ -23,6 +25,7 @@ public:
     void Load(const AdRequest& request);
     void Show() { visible_ = true; }
     void Hide() { visible_ = false; }
+    // A destroyed banner reports nothing more.
     void Destroy() {
         destroyed_ = true;
         visible_ = false;
@@ -32,7 +35,9 @@ public:
     AdSize size() const { return size_; }
     AdPosition position() const { return position_; }
     bool isVisible() const { return visible_; }
-    bool isDestroyed() const { return destroyed_; }
+    bool isDestroyed() const { return destroyed_.load(); }
+    // Its load succeeded (set on the worker, before onLoaded is reported).
+    bool isLoaded() const { return loaded_.load(); }
 
 private:
     Banner(std::string unitId, AdSize size, AdPosition position)
@@ -42,7 +47,8 @@ private:
     AdSize size_;
     AdPosition position_;
     bool visible_ = true;
-    bool destroyed_ = false;
+    std::atomic<bool> destroyed_{false};
+    std::atomic<bool> loaded_{false};
 };
 
 }  // namespace engine

@@ -31,7 +31,8 @@ void FullScreenAd::Present(const std::string& title, std::function<void()> onEar
     s.screens.Open(title, s.screenOptions(), [self, onEarned = std::move(onEarned)] {
         self->onScreen_ = false;
         AdServiceSystem& system = AdServiceSystem::Get();
-        if (onEarned) system.Report(onEarned);
+        if (onEarned && AdService::settings.outcome != AdOutcome::ClosedBeforeReward)
+            system.Report(onEarned);
         system.Report([self] { self->onClosed.Invoke(); });
     });
 }

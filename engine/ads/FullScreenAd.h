@@ -28,6 +28,7 @@ public:
     // Loaded, not yet shown and not destroyed.
     bool CanShow() const { return !shown_ && !destroyed_; }
     bool isOnScreen() const { return onScreen_; }
+    bool isDestroyed() const { return destroyed_; }
     // Releases it; one on screen stays there until it closes and still reports that.
     void Destroy() { destroyed_ = true; }
 

@@ -17,7 +17,8 @@ public:
     using LoadReport = std::function<void(std::shared_ptr<RewardedAd>, std::optional<AdError>)>;
     static void Load(const std::string& unitId, const AdRequest& request, LoadReport onLoaded);
 
-    // As Interstitial::Show; onReward (may be empty) is reported just before closed.
+    // As Interstitial::Show; onReward (may be empty) is reported just before closed, unless the
+    // stand-in's outcome is ClosedBeforeReward.
     void Show(std::function<void(AdReward)> onReward);
 
 private:

@@ -34,9 +34,12 @@ std::string CommandLineUsage() {
            "  --script FILE        play the scripted input in FILE (headless runs)\n"
            "  --screenshot FILE    render the last frame offscreen to the PNG FILE (headless "
            "runs)\n"
-           "  --ads MODE           advertisements: fill, no-fill, load-error or show-failure\n"
+           "  --ads MODE           advertisements: fill, no-fill, load-error, show-failure or "
+           "closed-before-reward\n"
            "  --consent MODE       consent: not-required, required, update-failure or "
-           "form-failure\n";
+           "form-failure\n"
+           "  --reset-consent      forget the stored consent (asked again at the next start) and "
+           "exit\n";
 }
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -61,6 +64,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         std::string v;
         if (arg == "--headless") {
             o.headless = true;
+        } else if (arg == "--reset-consent") {
+            o.resetConsent = true;
         } else if (arg == "--frames") {
             int n = 0;
             if (!value(v)) return result;
@@ -102,8 +107,9 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
             auto mode = ParseAdOutcome(v);
             if (!mode) {
                 result.error =
-                    "corridor: --ads takes fill, no-fill, load-error or show-failure, not '" + v +
-                    "'";
+                    "corridor: --ads takes fill, no-fill, load-error, show-failure or "
+                    "closed-before-reward, not '" +
+                    v + "'";
                 return result;
             }
             o.ads = *mode;

@@ -15,6 +15,7 @@ namespace engine {
 struct CommandLineOptions {
     bool help = false;
     bool headless = false;
+    bool resetConsent = false;  // forget the stored consent and exit
     std::optional<int> frames;
     std::optional<uint32_t> seed;
     std::string scene;

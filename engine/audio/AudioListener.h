@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ProcessSettings.h"
 
 namespace engine {
 
@@ -8,11 +9,15 @@ namespace engine {
 // enabled listener on an active object.
 class AudioListener : public Behaviour {
 public:
-    // The global audio pause: every play position stands still while true.
+    // The global audio pause: every play position stands still while true. Off in a new engine.
     static inline bool pause = false;
 
     // The first enabled listener on an active object, or nullptr.
     static AudioListener* current();
+
+private:
+    static inline const bool pauseReset_ =
+        ProcessSettings::Register(ProcessSettings::Lifetime::Engine, [] { pause = false; });
 };
 
 }  // namespace engine

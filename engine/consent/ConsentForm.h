@@ -8,8 +8,10 @@
 
 namespace engine {
 
-// The form that asks the user for consent. Dismissing it stores the consent as obtained when it
-// was required. Reports come from the consent stand-in's worker thread (see ConsentInformation).
+// The form that asks the user for consent, with the agree and do-not-agree choices besides
+// closing. A choice stores the consent as obtained, with the choice; closing stores it as obtained
+// when it was required. Reports come from the consent stand-in's worker thread (see
+// ConsentInformation).
 class ConsentForm {
 public:
     using Report = std::function<void(std::optional<ConsentError>)>;

@@ -35,7 +35,11 @@ std::optional<bool> DebugRequirement(const ConsentRequestParameters& parameters)
 }
 }  // namespace
 
-ConsentSystem::ConsentSystem() : store(StoreDirectory()), status(store.Load()) {}
+ConsentSystem::ConsentSystem() : store(StoreDirectory()) {
+    ConsentStore::Entry stored = store.LoadEntry();
+    status = stored.status;
+    choice = stored.choice;
+}
 
 ConsentSystem& ConsentSystem::Get() {
     return Engine::Current().GetOrAddSystem<ConsentSystem>();
@@ -53,17 +57,38 @@ std::optional<ConsentError> ConsentSystem::FormFailure() const {
 
 void ConsentSystem::SetStatus(ConsentStatus next) {
     status = next;
-    store.Save(next);
+    store.Save(next, choice);
 }
 
-void ConsentSystem::OpenForm(const char* title,
-                             std::function<void(std::optional<ConsentError>)> onDismissed) {
+void ConsentSystem::Choose(ConsentChoice chosen) {
+    choice = chosen;
+    SetStatus(ConsentStatus::Obtained);
+}
+
+void ConsentSystem::OpenForm(const char* title, FormReport onDismissed) {
+    for (OpenedForm& form : openForms)
+        if (form.title == title) {
+            form.waiting->push_back(std::move(onDismissed));
+            return;
+        }
+    auto waiting = std::make_shared<std::vector<FormReport>>();
+    waiting->push_back(std::move(onDismissed));
+    openForms.push_back(OpenedForm{title, waiting});
     const auto& s = ConsentInformation::settings;
-    screens.Open(title, {s.drawPanels, s.autoCloseSeconds},
-                 [this, onDismissed = std::move(onDismissed)] {
-                     if (status == ConsentStatus::Required) SetStatus(ConsentStatus::Obtained);
-                     Report([onDismissed] { onDismissed(std::nullopt); });
-                 });
+    std::vector<ServiceScreens::Choice> choices = {
+        {"동의", KeyCode::Y, [this] { Choose(ConsentChoice::Agreed); }},
+        {"동의 안 함", KeyCode::N, [this] { Choose(ConsentChoice::Declined); }},
+    };
+    screens.Open(
+        title, {s.drawPanels, s.autoCloseSeconds},
+        [this, waiting] {
+            std::erase_if(openForms,
+                          [&](const OpenedForm& form) { return form.waiting == waiting; });
+            if (status == ConsentStatus::Required) SetStatus(ConsentStatus::Obtained);
+            for (FormReport& waiter : *waiting)
+                Report([waiter = std::move(waiter)] { waiter(std::nullopt); });
+        },
+        std::move(choices));
 }
 
 void ConsentInformation::Update(const ConsentRequestParameters& parameters, Report onUpdated) {
@@ -93,9 +118,14 @@ bool ConsentInformation::IsFormAvailable() {
     return ConsentSystem::Get().formAvailable;
 }
 
+ConsentChoice ConsentInformation::choice() {
+    return ConsentSystem::Get().choice;
+}
+
 void ConsentInformation::Reset() {
     ConsentSystem& s = ConsentSystem::Get();
     s.status = ConsentStatus::Unknown;
+    s.choice = ConsentChoice::None;
     s.formAvailable = false;
     s.store.Erase();
 }
@@ -108,12 +138,20 @@ size_t ConsentInformation::screensOpen() {
     return ConsentSystem::Get().screens.openCount();
 }
 
+// Asking starts no stand-in: one that never started is idle and has reported nothing.
 bool ConsentInformation::idle() {
-    return ConsentSystem::Get().worker.idle();
+    const ConsentSystem* system = Engine::Current().FindSystem<ConsentSystem>();
+    return !system || system->worker.idle();
+}
+
+bool ConsentInformation::reportsPending() {
+    const ConsentSystem* system = Engine::Current().FindSystem<ConsentSystem>();
+    return system && system->worker.pending();
 }
 
 uint64_t ConsentInformation::reportCount() {
-    return ConsentSystem::Get().worker.reportCount();
+    const ConsentSystem* system = Engine::Current().FindSystem<ConsentSystem>();
+    return system ? system->worker.reportCount() : 0;
 }
 
 }  // namespace engine

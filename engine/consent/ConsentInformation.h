@@ -5,10 +5,12 @@
 #include <optional>
 #include <vector>
 
+#include "engine/consent/ConsentChoice.h"
 #include "engine/consent/ConsentError.h"
 #include "engine/consent/ConsentRequestParameters.h"
 #include "engine/consent/ConsentSettings.h"
 #include "engine/consent/ConsentStatus.h"
+#include "engine/core/ProcessSettings.h"
 
 namespace engine {
 
@@ -18,7 +20,7 @@ namespace engine {
 // the current Engine.
 class ConsentInformation {
 public:
-    // Set by the driver (command-line flags) or a test; lasts for the process.
+    // Set by the driver (command-line flags) or a test; a new engine puts back the defaults.
     static inline ConsentSettings settings;
 
     using Report = std::function<void(std::optional<ConsentError>)>;
@@ -27,6 +29,8 @@ public:
     static void Update(const ConsentRequestParameters& parameters, Report onUpdated);
     static ConsentStatus status();
     static bool IsFormAvailable();
+    // The choice last made on a form (agree or do not agree), stored with the status.
+    static ConsentChoice choice();
     // Forgets the stored consent (the file is removed); the status is Unknown again.
     static void Reset();
 
@@ -34,10 +38,16 @@ public:
     static const std::vector<ConsentRequestParameters>& updates();
     // Forms on screen now.
     static size_t screensOpen();
-    // No report waiting or running on the worker.
+    // Nothing the worker would run without a further frame (see ReportWorker::idle).
     static bool idle();
+    // Some report handed in has not run yet (on the frame clock: it waits for a later frame).
+    static bool reportsPending();
     // Reports handed to the worker so far.
     static uint64_t reportCount();
+
+private:
+    static inline const bool settingsReset_ =
+        ProcessSettings::Register(ProcessSettings::Lifetime::Engine, [] { settings = {}; });
 };
 
 }  // namespace engine

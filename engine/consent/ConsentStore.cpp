@@ -36,12 +36,12 @@ std::filesystem::path ConsentStore::DefaultDirectory() {
     return {};
 }
 
-std::optional<ConsentStatus> ConsentStore::Read() const {
+std::optional<ConsentStore::Entry> ConsentStore::Read() const {
     std::error_code ec;
     if (path_.empty() || !std::filesystem::is_regular_file(path_, ec)) return std::nullopt;
     if (std::filesystem::file_size(path_, ec) > kMaxFileSize || ec) return std::nullopt;
     std::ifstream in(path_, std::ios::binary);
-    std::string header, entry, rest;
+    std::string header, entry, choiceLine, rest;
     // A file that went through an editor or a copy from elsewhere may end its lines with CRLF.
     const auto line = [&in](std::string& out) {
         if (!std::getline(in, out)) return false;
@@ -49,14 +49,26 @@ std::optional<ConsentStatus> ConsentStore::Read() const {
         return true;
     };
     if (!line(header) || header != kHeader || !line(entry)) return std::nullopt;
-    if (std::getline(in, rest) || !rest.empty()) return std::nullopt;  // nothing may follow
     constexpr std::string_view key = "status=";
     if (entry.rfind(key, 0) != 0) return std::nullopt;
-    return ParseConsentStatusName(std::string_view(entry).substr(key.size()));
+    std::optional<ConsentStatus> status =
+        ParseConsentStatusName(std::string_view(entry).substr(key.size()));
+    if (!status) return std::nullopt;
+    Entry result{*status, ConsentChoice::None};
+    if (line(choiceLine)) {
+        constexpr std::string_view choiceKey = "choice=";
+        if (choiceLine.rfind(choiceKey, 0) != 0) return std::nullopt;
+        std::optional<ConsentChoice> choice =
+            ParseConsentChoiceName(std::string_view(choiceLine).substr(choiceKey.size()));
+        if (!choice) return std::nullopt;
+        result.choice = *choice;
+    }
+    if (std::getline(in, rest) || !rest.empty()) return std::nullopt;  // nothing may follow
+    return result;
 }
 
-ConsentStatus ConsentStore::Load() const {
-    if (std::optional<ConsentStatus> status = Read()) return *status;
+ConsentStore::Entry ConsentStore::LoadEntry() const {
+    if (std::optional<Entry> stored = Read()) return *stored;
     std::error_code ec;
     const bool exists = !path_.empty() && std::filesystem::exists(path_, ec);
     Log::Warning(
@@ -64,10 +76,10 @@ ConsentStatus ConsentStore::Load() const {
             ? "Consent: the stored consent in " + path_.string() + " is unreadable; status Unknown."
             : "Consent: no stored consent" +
                   (path_.empty() ? std::string() : " in " + path_.string()) + "; status Unknown.");
-    return ConsentStatus::Unknown;
+    return Entry{};
 }
 
-bool ConsentStore::Save(ConsentStatus status) const {
+bool ConsentStore::Save(ConsentStatus status, ConsentChoice choice) const {
     if (path_.empty()) return false;
     std::error_code ec;
     std::filesystem::create_directories(path_.parent_path(), ec);
@@ -80,8 +92,10 @@ bool ConsentStore::Save(ConsentStatus status) const {
                    std::strerror(errno));
         return false;
     }
-    const std::string text =
+    std::string text =
         std::string(kHeader) + "\nstatus=" + std::string(ConsentStatusName(status)) + "\n";
+    if (choice != ConsentChoice::None)
+        text += "choice=" + std::string(ConsentChoiceName(choice)) + "\n";
     bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
     written = ::fsync(fd) == 0 && written;
     written = ::close(fd) == 0 && written;

@@ -3,28 +3,36 @@
 #include <filesystem>
 #include <optional>
 
+#include "engine/consent/ConsentChoice.h"
 #include "engine/consent/ConsentStatus.h"
 
 namespace engine {
 
-// The consent status kept on disk between runs, in one small file.
+// The consent status kept on disk between runs, in one small file, with the choice made on the
+// form when there was one.
 class ConsentStore {
 public:
     static constexpr const char* fileName = "consent";
+
+    struct Entry {
+        ConsentStatus status = ConsentStatus::Unknown;
+        ConsentChoice choice = ConsentChoice::None;
+    };
 
     explicit ConsentStore(std::filesystem::path directory);
     // The user's data directory for this game; empty when none can be found.
     static std::filesystem::path DefaultDirectory();
 
     // The stored status; a missing or unreadable file gives Unknown and one warning line.
-    ConsentStatus Load() const;
+    ConsentStatus Load() const { return LoadEntry().status; }
+    Entry LoadEntry() const;
     // Replaces the file as a whole (write aside, then rename); logs and returns false on failure.
-    bool Save(ConsentStatus status) const;
+    bool Save(ConsentStatus status, ConsentChoice choice = ConsentChoice::None) const;
     void Erase() const;
     const std::filesystem::path& path() const { return path_; }
 
 private:
-    std::optional<ConsentStatus> Read() const;
+    std::optional<Entry> Read() const;
     std::filesystem::path path_;
 };
 

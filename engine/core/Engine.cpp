@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/ProcessSettings.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 
@@ -20,6 +21,7 @@ Engine::Engine() : world_(std::make_unique<World>()) {
     ENGINE_ASSERT(current == nullptr, "one engine at a time");
     current = this;
     Time::Reset();
+    ProcessSettings::ResetAll();
     MainThread::Clear();
 }
 
@@ -95,7 +97,7 @@ void Engine::EndOfFrame() {
 
 bool Engine::LoadSceneNow(std::string_view name) {
     if (!SceneManager::Find(name)) {
-        Log::Error("Scene '" + std::string(name) + "' is not registered.");
+        SceneManager::LogUnknownScene(name);
         return false;
     }
     SwitchScene(std::string(name));
@@ -108,6 +110,7 @@ void Engine::SwitchScene(const std::string& name) {
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->OnSceneUnloading();
     world_->UnloadScene();
     routines_.Collect();
+    ProcessSettings::ResetSceneSettings();
     activeScene_ = name;
     world_->BeginSceneBuild();
     RunGuarded(nullptr, "scene build", *builder);

@@ -28,17 +28,20 @@ public:
         // Kept, not rethrown: the scheduler logs it at the error boundary.
         void unhandled_exception() noexcept { exception = std::current_exception(); }
 
-        std::exception_ptr exception;
-        RoutineScheduler* scheduler = nullptr;
-        uint32_t slot = 0;
-        // The wait, kept in the frame itself: writing it costs no lookup, and the scheduler reads
-        // it from memory that resuming touches anyway.
+        // Kept small and in the frame itself: resuming touches this memory anyway, so the
+        // scheduler's checks cost no lookup. The rest of a routine's state lives in its slot.
         RoutineWait wait = RoutineWait::None;
+        bool running = false;
+        bool stopped = false;
+        uint32_t slot = 0;
         int64_t waitFrame = 0;
-        double waitStart = 0;
-        double waitSeconds = 0;
-        uint32_t targetIndex = 0;
-        uint32_t targetGeneration = 0;
+        union {
+            double waitUntil = 0;  // Scaled, Realtime: the clock value that ends the wait
+            struct {
+                uint32_t index, generation;
+            } target;  // Routine: the routine waited on
+        };
+        std::exception_ptr exception;
 
         void WaitFrame() {
             wait = RoutineWait::Frame;
@@ -48,15 +51,13 @@ public:
             if (seconds <= 0) return WaitFrame();
             wait = RoutineWait::Scaled;
             waitFrame = Time::frameCount;
-            waitStart = Time::timeAsDouble;
-            waitSeconds = seconds;
+            waitUntil = Time::timeAsDouble + seconds;
         }
         void WaitRealtime(double seconds) {
             if (seconds <= 0) return WaitFrame();
             wait = RoutineWait::Realtime;
             waitFrame = Time::frameCount;
-            waitStart = Time::realtimeSinceStartupAsDouble;
-            waitSeconds = seconds;
+            waitUntil = Time::realtimeSinceStartupAsDouble + seconds;
         }
     };
     using Handle = std::coroutine_handle<promise_type>;

@@ -33,63 +33,79 @@ RoutineHandle RoutineScheduler::Start(Behaviour* owner, Routine routine) {
     Slot& slot = slots_[index];
     slot.frame = frame;
     slot.owner = owner;
+    slot.order = nextOrder_++;
     slot.inUse = true;
-    slot.running = false;
-    slot.stopped = false;
     slot.awaited = false;
     ++owner->liveRoutines_;
-    frame.promise().scheduler = this;
     frame.promise().slot = index;
     RoutineHandle handle(this, index, slot.generation);
-    order_.push_back({index, slot.generation});
-    Resume(index);
+    // Queued behind older routines that the running phase has still to resume.
+    if (inPhase_) nextFrameSorted_ = false;
+    Resume(frame);
     return handle;
 }
 
-void RoutineScheduler::Resume(uint32_t index) {
-    Routine::Handle frame = slots_[index].frame;
-    slots_[index].running = true;
-    frame.promise().wait = RoutineWait::None;
-    frame.resume();
-    // slots_ may have grown while the step ran.
-    Slot& slot = slots_[index];
-    slot.running = false;
-    if (frame.done()) {
-        if (auto e = frame.promise().exception) {
-            try {
-                std::rethrow_exception(e);
-            } catch (...) {
-                LogCurrentException(slot.owner, "routine");
-            }
-        }
-        bool awaited = slot.awaited;
-        RoutineHandle ended(this, index, slot.generation);
-        Free(index);
-        if (awaited) ResumeWaitersOf(ended);
-    } else if (slot.stopped) {
-        Free(index);
+[[gnu::always_inline]] inline void RoutineScheduler::Enqueue(Routine::Handle frame) {
+    const auto& p = frame.promise();
+    if (p.wait == RoutineWait::Frame) {
+        if (outOfTurn_) nextFrameSorted_ = false;
+        nextFrame_.push_back(frame);
+    } else if (p.wait != RoutineWait::None) {  // None: suspended on something that never resumes it
+        timed_.push_back({frame, p.slot, slots_[p.slot].generation});
     }
+}
+
+[[gnu::always_inline]] inline void RoutineScheduler::Resume(Routine::Handle frame) {
+    auto& p = frame.promise();
+    p.running = true;
+    p.wait = RoutineWait::None;
+    frame.resume();
+    p.running = false;
+    if (frame.done() || p.stopped)
+        Finish(frame);
+    else
+        Enqueue(frame);
+}
+
+void RoutineScheduler::Finish(Routine::Handle frame) {
+    auto& p = frame.promise();
+    const uint32_t index = p.slot;
+    if (!frame.done()) return Free(index);
+    if (auto e = p.exception) {
+        try {
+            std::rethrow_exception(e);
+        } catch (...) {
+            LogCurrentException(slots_[index].owner, "routine");
+        }
+    }
+    const bool awaited = slots_[index].awaited;
+    const uint32_t generation = slots_[index].generation;
+    Free(index);
+    if (awaited) ResumeWaitersOf(index, generation);
 }
 
 void RoutineScheduler::Free(uint32_t index) {
     Slot& slot = slots_[index];
-    ENGINE_ASSERT(!slot.running, "a routine is freed only between its steps");
     Routine::Handle frame = slot.frame;
+    ENGINE_ASSERT(!frame || !frame.promise().running, "a routine is freed only between its steps");
     slot.frame = nullptr;
     slot.inUse = false;
-    slot.stopped = false;
     --slot.owner->liveRoutines_;
     slot.owner = nullptr;
     ++slot.generation;
     freeSlots_.push_back(index);
-    orderDirty_ = true;
     if (frame) frame.destroy();
+}
+
+bool RoutineScheduler::Holds(const TimedWait& w) const {
+    const Slot& slot = slots_[w.index];
+    return w.frame && slot.inUse && slot.generation == w.generation;
 }
 
 bool RoutineScheduler::IsRunning(uint32_t index, uint32_t generation) const {
     if (index >= slots_.size()) return false;
     const Slot& slot = slots_[index];
-    return slot.inUse && slot.generation == generation && !slot.stopped;
+    return slot.inUse && slot.generation == generation && !slot.frame.promise().stopped;
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
@@ -98,15 +114,15 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
     if (!IsRunning(handle)) return;
-    slots_[handle.index_].stopped = true;
+    slots_[handle.index_].frame.promise().stopped = true;
     collectPending_ = true;
 }
 
 void RoutineScheduler::StopAll(Behaviour* owner) {
     if (owner->liveRoutines_ == 0) return;
     for (auto& slot : slots_) {
-        if (slot.inUse && slot.owner == owner && !slot.stopped) {
-            slot.stopped = true;
+        if (slot.inUse && slot.owner == owner && !slot.frame.promise().stopped) {
+            slot.frame.promise().stopped = true;
             collectPending_ = true;
         }
     }
@@ -118,8 +134,8 @@ void RoutineScheduler::MarkForStop(Behaviour* owner) {
 
 void RoutineScheduler::StopMarked() {
     for (auto& slot : slots_) {
-        if (slot.inUse && !slot.stopped && slot.owner->stopMark_) {
-            slot.stopped = true;
+        if (slot.inUse && slot.owner->stopMark_ && !slot.frame.promise().stopped) {
+            slot.frame.promise().stopped = true;
             collectPending_ = true;
         }
     }
@@ -135,48 +151,82 @@ bool RoutineScheduler::IsDue(const Routine::promise_type& p) const {
             return Time::frameCount > p.waitFrame;
         case RoutineWait::Scaled:
             return Time::frameCount > p.waitFrame &&
-                   Time::timeAsDouble - p.waitStart + kTimeEpsilon >= p.waitSeconds;
+                   Time::timeAsDouble + kTimeEpsilon >= p.waitUntil;
         case RoutineWait::Realtime:
             return Time::frameCount > p.waitFrame &&
-                   Time::realtimeSinceStartupAsDouble - p.waitStart + kTimeEpsilon >= p.waitSeconds;
+                   Time::realtimeSinceStartupAsDouble + kTimeEpsilon >= p.waitUntil;
         case RoutineWait::Routine:
-            return !IsRunning(p.targetIndex, p.targetGeneration);
+            return !IsRunning(p.target.index, p.target.generation);
     }
     return false;
 }
 
 void RoutineScheduler::RunDue() {
-    const size_t count = order_.size();
     const int64_t frame = Time::frameCount;
-    for (size_t i = 0; i < count; ++i) {
-        Entry e = order_[i];
-        const Slot& slot = slots_[e.index];
-        if (!slot.inUse || slot.generation != e.generation || slot.stopped) continue;
-        const auto& p = slot.frame.promise();
-        // The common wait, decided here without the general check.
-        bool due = p.wait == RoutineWait::Frame ? frame > p.waitFrame : IsDue(p);
-        if (due) Resume(e.index);
+    // The one-frame waits were queued as they suspended; this phase's suspensions queue anew.
+    due_.swap(nextFrame_);
+    nextFrame_.clear();
+    bool sorted = nextFrameSorted_;
+    nextFrameSorted_ = true;
+    size_t kept = 0;
+    for (const TimedWait& w : timed_) {
+        if (!Holds(w)) continue;  // freed, or went on out of turn and queued anew
+        if (IsDue(w.frame.promise())) {
+            due_.push_back(w.frame);
+            sorted = false;
+        } else {
+            timed_[kept++] = w;
+        }
     }
+    timed_.resize(kept);
+    if (!sorted)
+        std::sort(due_.begin(), due_.end(), [this](Routine::Handle a, Routine::Handle b) {
+            return slots_[a.promise().slot].order < slots_[b.promise().slot].order;
+        });
+
+    inPhase_ = true;
+    // Index loop: a Collect inside a step takes stopped routines out of the rest of the list.
+    for (dueCursor_ = 0; dueCursor_ < due_.size(); ++dueCursor_) {
+        Routine::Handle h = due_[dueCursor_];
+        auto& p = h.promise();
+        if (p.stopped) continue;
+        if (p.wait == RoutineWait::Frame) {
+            // Queued in this frame before the phase began: it waits for the next one.
+            if (p.waitFrame >= frame) {
+                Enqueue(h);
+                continue;
+            }
+        } else if (!IsDue(p)) {
+            continue;
+        }
+        Resume(h);
+    }
+    inPhase_ = false;
+    due_.clear();
+    dueCursor_ = 0;
     Collect();
 }
 
 void RoutineScheduler::Collect() {
-    if (collectPending_) {
-        collectPending_ = false;
-        for (uint32_t i = 0; i < slots_.size(); ++i)
-            if (slots_[i].inUse && slots_[i].stopped && !slots_[i].running) Free(i);
+    if (!collectPending_) return;
+    collectPending_ = false;
+    // The frame lists never hold a freed frame.
+    const auto stopped = [](Routine::Handle h) { return h.promise().stopped; };
+    std::erase_if(nextFrame_, stopped);
+    if (dueCursor_ + 1 < due_.size())
+        due_.erase(std::remove_if(due_.begin() + static_cast<std::ptrdiff_t>(dueCursor_) + 1,
+                                  due_.end(), stopped),
+                   due_.end());
+    for (uint32_t i = 0; i < slots_.size(); ++i) {
+        const Slot& slot = slots_[i];
+        if (slot.inUse && slot.frame.promise().stopped && !slot.frame.promise().running) Free(i);
     }
-    if (!orderDirty_) return;
-    orderDirty_ = false;
-    std::erase_if(order_, [this](const Entry& e) {
-        const Slot& s = slots_[e.index];
-        return !s.inUse || s.generation != e.generation;
-    });
 }
 
 size_t RoutineScheduler::runningCount() const {
-    return static_cast<size_t>(std::count_if(slots_.begin(), slots_.end(),
-                                             [](const Slot& s) { return s.inUse && !s.stopped; }));
+    return static_cast<size_t>(std::count_if(slots_.begin(), slots_.end(), [](const Slot& s) {
+        return s.inUse && !s.frame.promise().stopped;
+    }));
 }
 
 bool RoutineHandle::IsRunning() const {
@@ -186,22 +236,26 @@ bool RoutineHandle::IsRunning() const {
 void RoutineHandle::await_suspend(Routine::Handle waiter) const {
     auto& p = waiter.promise();
     p.wait = RoutineWait::Routine;
-    p.targetIndex = index_;
-    p.targetGeneration = generation_;
+    p.target.index = index_;
+    p.target.generation = generation_;
     scheduler_->slots_[index_].awaited = true;
 }
 
-void RoutineScheduler::ResumeWaitersOf(RoutineHandle ended) {
-    for (size_t i = 0; i < order_.size(); ++i) {
-        Entry e = order_[i];
-        const Slot& slot = slots_[e.index];
-        if (!slot.inUse || slot.generation != e.generation || slot.stopped || slot.running)
-            continue;
-        const auto& p = slot.frame.promise();
-        if (p.wait == RoutineWait::Routine && p.targetIndex == ended.index_ &&
-            p.targetGeneration == ended.generation_)
-            Resume(e.index);
+void RoutineScheduler::ResumeWaitersOf(uint32_t index, uint32_t generation) {
+    ++outOfTurn_;
+    // Index loop: a resumed waiter may queue itself again.
+    for (size_t i = 0; i < timed_.size(); ++i) {
+        const TimedWait w = timed_[i];
+        if (!Holds(w)) continue;
+        const auto& p = w.frame.promise();
+        if (p.stopped || p.running) continue;
+        if (p.wait == RoutineWait::Routine && p.target.index == index &&
+            p.target.generation == generation) {
+            timed_[i].frame = nullptr;  // it queues itself anew when it suspends
+            Resume(w.frame);
+        }
     }
+    --outOfTurn_;
 }
 
 }  // namespace engine

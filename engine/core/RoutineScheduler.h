@@ -39,29 +39,46 @@ private:
     struct Slot {
         Routine::Handle frame;
         Behaviour* owner = nullptr;
+        uint64_t order = 0;  // start order
         uint32_t generation = 0;
         bool inUse = false;
-        bool running = false;
-        bool stopped = false;
         bool awaited = false;  // another routine waits on this one
     };
-    struct Entry {
+    // A routine waiting on time or on another routine; current while its slot holds it. An entry
+    // whose routine went on out of turn is cleared (frame null).
+    struct TimedWait {
+        Routine::Handle frame;
         uint32_t index;
         uint32_t generation;
     };
 
     bool IsDue(const Routine::promise_type& routine) const;
     bool IsRunning(uint32_t index, uint32_t generation) const;
-    void Resume(uint32_t index);
+    bool Holds(const TimedWait& w) const;
+    void Resume(Routine::Handle frame);
+    // After a step that ended the routine or stopped it from inside.
+    void Finish(Routine::Handle frame);
+    // Puts a routine that has just suspended in the list of its wait.
+    void Enqueue(Routine::Handle frame);
     void Free(uint32_t index);
     // Routines waiting on the one that just ended go on at once, as its own continuation.
-    void ResumeWaitersOf(RoutineHandle ended);
+    void ResumeWaitersOf(uint32_t index, uint32_t generation);
 
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;
-    std::vector<Entry> order_;
+    // One-frame waits, queued as they suspend: the next routine phase resumes them all. Never
+    // holds a freed frame: Collect takes stopped routines out before it frees them.
+    std::vector<Routine::Handle> nextFrame_;
+    bool nextFrameSorted_ = true;  // queued in start order (the common case)
+    // Waits on time or on another routine, checked every routine phase.
+    std::vector<TimedWait> timed_;
+    // What the running phase resumes, in start order, and how far it has got.
+    std::vector<Routine::Handle> due_;
+    size_t dueCursor_ = 0;
+    bool inPhase_ = false;
+    int outOfTurn_ = 0;  // inside ResumeWaitersOf: what is queued now may break start order
+    uint64_t nextOrder_ = 0;
     bool collectPending_ = false;
-    bool orderDirty_ = false;
 };
 
 }  // namespace engine

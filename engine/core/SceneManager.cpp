@@ -12,10 +12,6 @@ std::map<std::string, SceneManager::Builder, std::less<>>& Registry() {
     static std::map<std::string, SceneManager::Builder, std::less<>> scenes;
     return scenes;
 }
-void LogUnknown(std::string_view name) {
-    Log::Error("Scene '" + std::string(name) +
-               "' couldn't be loaded because it is not registered.");
-}
 }  // namespace
 
 void SceneManager::RegisterScene(std::string name, Builder builder) {
@@ -38,16 +34,21 @@ const SceneManager::Builder* SceneManager::Find(std::string_view name) {
 }
 
 void SceneManager::LoadScene(std::string_view name) {
-    if (!HasScene(name)) return LogUnknown(name);
+    if (!HasScene(name)) return LogUnknownScene(name);
     Engine::Current().RequestSceneLoad(std::string(name));
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name) {
     if (!HasScene(name)) {
-        LogUnknown(name);
+        LogUnknownScene(name);
         return nullptr;
     }
     return Engine::Current().RequestSceneLoadAsync(std::string(name));
+}
+
+void SceneManager::LogUnknownScene(std::string_view name) {
+    Log::Error("Scene '" + std::string(name) +
+               "' couldn't be loaded because it is not registered.");
 }
 
 Scene SceneManager::GetActiveScene() {

@@ -32,6 +32,8 @@ public:
 
     // The builder registered under name, or nullptr.
     static const Builder* Find(std::string_view name);
+    // The one error line for a name that no scene is registered under.
+    static void LogUnknownScene(std::string_view name);
 };
 
 }  // namespace engine

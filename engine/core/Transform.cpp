@@ -4,13 +4,23 @@
 
 #include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TransformWatcher.h"
 #include "engine/core/World.h"
 
 namespace engine {
 
 void Transform::MarkChanged() {
     ++changeCount_;
+    for (TransformWatcher* w : watchers_) w->OnTransformChanged();
     for (Transform* c : children_) c->MarkChanged();
+}
+
+void Transform::AddWatcher(TransformWatcher* watcher) {
+    watchers_.push_back(watcher);
+}
+
+void Transform::RemoveWatcher(TransformWatcher* watcher) {
+    std::erase(watchers_, watcher);
 }
 
 void Transform::SetLocalPosition(Vector3 p) {

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class TransformWatcher;
+
 enum class Space { Self, World };
 
 // Position, rotation and scale of an object, relative to its parent.
@@ -63,6 +65,9 @@ public:
 
     // Rises whenever this transform's world placement may have changed (own or a parent's move).
     uint64_t changeCount() const { return changeCount_; }
+    // The watcher hears of every change until it is removed.
+    void AddWatcher(TransformWatcher* watcher);
+    void RemoveWatcher(TransformWatcher* watcher);
 
 private:
     friend class GameObject;
@@ -74,6 +79,7 @@ private:
     Vector3 localScale_ = Vector3::one();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    std::vector<TransformWatcher*> watchers_;
     uint64_t changeCount_ = 1;
 };
 

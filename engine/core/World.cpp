@@ -83,12 +83,14 @@ void World::Activate(Behaviour* b) {
 void World::EnableBehaviour(Behaviour* b) {
     if (b->activeAndEnabled_) return;
     b->activeAndEnabled_ = true;
+    DispatchChanged();
     RunGuarded(b, "OnEnable", [b] { b->OnEnable(); });
 }
 
 void World::Deactivate(Behaviour* b) {
     if (!b->activeAndEnabled_) return;
     b->activeAndEnabled_ = false;
+    DispatchChanged();
     RunGuarded(b, "OnDisable", [b] { b->OnDisable(); });
 }
 
@@ -140,25 +142,52 @@ void World::RunPendingStarts() {
         Behaviour* b = pendingStarts_[i];
         if (b->removed_ || b->started_ || !b->activeAndEnabled_) continue;
         b->started_ = true;
+        DispatchChanged();
         RunGuarded(b, "Start", [b] { b->Start(); });
     }
     std::erase_if(pendingStarts_, [](Behaviour* b) { return b->started_ || b->removed_; });
 }
 
-void World::RunUpdate() {
-    for (size_t i = 0, n = updaters_.size(); i < n; ++i) {
-        Behaviour* b = updaters_[i];
-        if (b->activeAndEnabled_ && b->started_ && !b->removed_)
-            RunGuarded(b, "Update", [b] { b->Update(); });
+bool World::Dispatched(const Behaviour* b) {
+    return b->activeAndEnabled_ && b->started_ && !b->removed_;
+}
+
+template <void (Behaviour::*Step)()>
+void World::RunDispatch(DispatchList& list, const std::vector<Behaviour*>& source,
+                        const char* stepName) {
+    if (list.version != dispatchVersion_) {
+        list.version = dispatchVersion_;
+        list.behaviours.clear();
+        for (Behaviour* b : source)
+            if (Dispatched(b)) list.behaviours.push_back(b);
+    }
+    // Behaviours added during the step wait for the next frame; one that a step before it
+    // switched off or destroyed is skipped (the version moved on).
+    const uint64_t version = list.version;
+    Behaviour* const* behaviours = list.behaviours.data();
+    const size_t count = list.behaviours.size();
+    size_t i = 0;
+    // One guard for the batch: a throwing behaviour ends only its own call.
+    while (i < count) {
+        try {
+            for (; i < count; ++i) {
+                Behaviour* b = behaviours[i];
+                if (dispatchVersion_ != version && !Dispatched(b)) continue;
+                (b->*Step)();
+            }
+        } catch (...) {
+            LogCurrentException(behaviours[i], stepName);
+            ++i;
+        }
     }
 }
 
+void World::RunUpdate() {
+    RunDispatch<&Behaviour::Update>(updateList_, updaters_, "Update");
+}
+
 void World::RunLateUpdate() {
-    for (size_t i = 0, n = lateUpdaters_.size(); i < n; ++i) {
-        Behaviour* b = lateUpdaters_[i];
-        if (b->activeAndEnabled_ && b->started_ && !b->removed_)
-            RunGuarded(b, "LateUpdate", [b] { b->LateUpdate(); });
-    }
+    RunDispatch<&Behaviour::LateUpdate>(lateUpdateList_, lateUpdaters_, "LateUpdate");
 }
 
 void World::SendApplicationPause(bool paused) {
@@ -170,6 +199,7 @@ void World::SendApplicationPause(bool paused) {
 }
 
 void World::QueueDestroy(GameObject* object) {
+    DispatchChanged();
     std::vector<GameObject*> subtree;
     CollectForDestroy(object, subtree);
     for (GameObject* go : subtree) {
@@ -185,6 +215,7 @@ void World::QueueDestroy(GameObject* object) {
 void World::QueueDestroy(Component* component) {
     ENGINE_ASSERT(dynamic_cast<Transform*>(component) == nullptr,
                   "destroy the object, not its transform");
+    DispatchChanged();
     destroyComponents_.push_back(component);
 }
 
@@ -234,6 +265,7 @@ void World::DestroyNow(std::vector<GameObject*> roots, std::vector<Component*> c
     Engine::Current().routines().StopMarked();
     Engine::Current().routines().Collect();
 
+    DispatchChanged();
     auto removed = [](auto* c) { return c->removed_; };
     std::erase_if(components_, removed);
     std::erase_if(behaviours_, removed);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,7 +56,22 @@ private:
     void CollectForDestroy(GameObject* go, std::vector<GameObject*>& out);
     void DestroyNow(std::vector<GameObject*> objects, std::vector<Component*> components);
     void EnableBehaviour(Behaviour* b);
+    // Whether a behaviour gets Update and LateUpdate now.
+    static bool Dispatched(const Behaviour* b);
+    // Something that decides Dispatched changed: the per-frame lists are filtered again.
+    void DispatchChanged() { ++dispatchVersion_; }
+    struct DispatchList;
+    template <void (Behaviour::*Step)()>
+    void RunDispatch(DispatchList& list, const std::vector<Behaviour*>& source,
+                     const char* stepName);
     friend class Behaviour;
+
+    // The behaviours of one step that Dispatched admits, filtered once per change rather than
+    // once per call; a change in the middle of the step is still honoured.
+    struct DispatchList {
+        std::vector<Behaviour*> behaviours;
+        uint64_t version = 0;
+    };
 
     std::vector<std::unique_ptr<GameObject>> owned_;
     std::vector<GameObject*> objects_;
@@ -67,6 +83,8 @@ private:
     std::vector<Component*> pendingAwake_;
     std::vector<GameObject*> destroyObjects_;
     std::vector<Component*> destroyComponents_;
+    DispatchList updateList_, lateUpdateList_;
+    uint64_t dispatchVersion_ = 1;
     bool building_ = false;
 };
 

@@ -6,8 +6,8 @@ namespace engine {
 
 class BoxCollider : public Collider {
 public:
-    Vector3 center;
-    Vector3 size{1, 1, 1};
+    ColliderSetting<Vector3> center{this};
+    ColliderSetting<Vector3> size{this, {1, 1, 1}};
 
     ColliderShape shape() const override {
         return {.kind = ColliderShape::Kind::Box, .center = center, .size = size};

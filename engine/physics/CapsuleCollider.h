@@ -6,10 +6,10 @@ namespace engine {
 
 class CapsuleCollider : public Collider {
 public:
-    Vector3 center;
-    float radius = 0.5f;
-    float height = 2;   // end to end, along the axis
-    int direction = 1;  // 0 x, 1 y, 2 z
+    ColliderSetting<Vector3> center{this};
+    ColliderSetting<float> radius{this, 0.5f};
+    ColliderSetting<float> height{this, 2};   // end to end, along the axis
+    ColliderSetting<int> direction{this, 1};  // 0 x, 1 y, 2 z
 
     ColliderShape shape() const override {
         return {.kind = ColliderShape::Kind::Capsule,

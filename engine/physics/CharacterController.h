@@ -13,9 +13,9 @@ namespace engine {
 // next Move starts from there (every Move starts from the transform).
 class CharacterController : public Collider {
 public:
-    float radius = 0.5f;
-    float height = 2;
-    Vector3 center;
+    ColliderSetting<float> radius{this, 0.5f};
+    ColliderSetting<float> height{this, 2};
+    ColliderSetting<Vector3> center{this};
     float skinWidth = 0.08f;  // ground closer than this below counts as touched
     float stepOffset = 0.3f;
     float slopeLimit = 45;  // degrees; steeper surfaces are walls

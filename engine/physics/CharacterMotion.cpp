@@ -180,8 +180,7 @@ private:
 CollisionFlags PhysicsWorld::MoveCharacter(CharacterController& controller, Vector3 motion) {
     PhysicsBody* body = controller.body_;
     if (!body) return CollisionFlags::None;
-    SyncTransforms();
-    SyncBody(*body, true);
+    SyncMarked();
 
     float minGroundNormalY =
         std::cos(std::clamp(controller.slopeLimit, 0.0f, 90.0f) * Mathf::Deg2Rad);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/physics/ColliderSetting.h"
 #include "engine/physics/ColliderShape.h"
 
 namespace engine {
@@ -9,14 +10,15 @@ struct PhysicsBody;
 
 // A shape on an object that follows the object's world transform (parents and scale included).
 // It takes part in the physics while it is enabled on an active object: it registers in
-// OnEnable and leaves in OnDisable (a subclass that overrides them calls these). Shape settings
-// and isTrigger are read at every physics step. Trigger volumes report colliders that move:
+// OnEnable and leaves in OnDisable (a subclass that overrides them calls these). A change of its
+// shape settings, isTrigger or transform reaches the next physics step or query, whichever comes
+// first. Trigger volumes report colliders that move:
 // controllers, and colliders whose transform changed since they registered; static geometry
 // touching a volume reports nothing.
 class Collider : public Behaviour {
 public:
-    // Reports overlaps instead of blocking; read at every physics step.
-    bool isTrigger = false;
+    // Reports overlaps instead of blocking.
+    ColliderSetting<bool> isTrigger{this, false};
 
     void OnEnable() override;
     void OnDisable() override;
@@ -26,6 +28,7 @@ public:
 
 private:
     friend class PhysicsWorld;
+    friend void MarkColliderSettingsChanged(Collider& collider);
     PhysicsBody* body_ = nullptr;  // set while registered
 };
 

@@ -85,9 +85,11 @@ struct TouchCallback : btCollisionWorld::ContactResultCallback {
 };
 
 struct OverlapCallback : btCollisionWorld::ContactResultCallback {
-    const btCollisionObject* probe = nullptr;
-    int layerMask = 0;
-    std::vector<PhysicsBody*> found;
+    OverlapCallback(const btCollisionObject* probeObject, int mask, std::vector<PhysicsBody*>& out)
+        : probe(probeObject), layerMask(mask), found(out) {}
+    const btCollisionObject* probe;
+    int layerMask;
+    std::vector<PhysicsBody*>& found;
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return Accepts(*BodyOf(static_cast<btCollisionObject*>(proxy->m_clientObject)), layerMask);
@@ -126,6 +128,10 @@ struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
 PhysicsBody::PhysicsBody() = default;
 PhysicsBody::~PhysicsBody() = default;
 
+void PhysicsBody::OnTransformChanged() {
+    world->Mark(*this);
+}
+
 struct PhysicsWorld::Backend {
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
@@ -141,6 +147,7 @@ PhysicsWorld::PhysicsWorld() : bt_(std::make_unique<Backend>()), world_(&bt_->wo
 PhysicsWorld::~PhysicsWorld() {
     for (auto& body : bodies_) {
         if (body->inWorld) world_->removeCollisionObject(body->object.get());
+        body->transform->RemoveWatcher(body.get());
         body->collider->body_ = nullptr;
     }
 }
@@ -148,6 +155,7 @@ PhysicsWorld::~PhysicsWorld() {
 void PhysicsWorld::Add(Collider& collider) {
     if (collider.body_) return;
     auto body = std::make_unique<PhysicsBody>();
+    body->world = this;
     body->collider = &collider;
     body->transform = collider.transform();
     body->id = collider.GetInstanceID();
@@ -160,6 +168,7 @@ void PhysicsWorld::Add(Collider& collider) {
     body->trigger = collider.isTrigger && !body->character;
     body->moving = body->character;
     collider.body_ = body.get();
+    body->transform->AddWatcher(body.get());
     RebuildShape(*body);
     PlaceInWorld(*body);
     bodies_.push_back(std::move(body));
@@ -169,6 +178,8 @@ void PhysicsWorld::Remove(Collider& collider) {
     PhysicsBody* body = collider.body_;
     if (!body) return;
     if (body->inWorld) world_->removeCollisionObject(body->object.get());
+    body->transform->RemoveWatcher(body);
+    if (body->marked) std::erase(marked_, body);
     collider.body_ = nullptr;
     std::erase_if(pairs_, [&](const TriggerPair& p) {
         return p.volume == &collider || p.other == &collider;
@@ -198,10 +209,17 @@ void PhysicsWorld::PlaceInWorld(PhysicsBody& body) {
     body.inWorld = true;
 }
 
-void PhysicsWorld::SyncBody(PhysicsBody& body, bool checkShape) {
+void PhysicsWorld::Mark(PhysicsBody& body) {
+    if (body.marked) return;
+    body.marked = true;
+    marked_.push_back(&body);
+}
+
+void PhysicsWorld::SyncBody(PhysicsBody& body) {
     bool rebuild = false;
     bool moved = false;
-    if (checkShape) {
+    if (body.settingsChanged) {
+        body.settingsChanged = false;
         bool trigger = body.collider->isTrigger && !body.character;
         if (trigger != body.trigger) {
             // The broadphase groups change: leave and enter again.
@@ -236,19 +254,19 @@ void PhysicsWorld::SyncBody(PhysicsBody& body, bool checkShape) {
     if (moved) PlaceInWorld(body);
 }
 
-void PhysicsWorld::SyncAll() {
-    for (auto& body : bodies_) SyncBody(*body, true);
+void PhysicsWorld::SyncMarked() {
+    for (PhysicsBody* body : marked_) {
+        body->marked = false;
+        SyncBody(*body);
+    }
+    marked_.clear();
 }
 
-void PhysicsWorld::SyncTransforms() {
-    for (auto& body : bodies_)
-        if (body->transform->changeCount() != body->transformChange) SyncBody(*body, false);
-}
-
-std::vector<PhysicsWorld::TriggerPair> PhysicsWorld::FindTriggerPairs() {
-    world_->computeOverlappingPairs();
+void PhysicsWorld::FindTriggerPairs() {
+    // Only synced bodies move, and each sync updated its bounds: no pass over every body.
+    bt_->broadphase.calculateOverlappingPairs(&bt_->dispatcher);
     btOverlappingPairCache* cache = bt_->broadphase.getOverlappingPairCache();
-    std::vector<TriggerPair> found;
+    found_.clear();
     btBroadphasePairArray& pairs = cache->getOverlappingPairArray();
     for (int i = 0; i < pairs.size(); ++i) {
         auto* objectA = static_cast<btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
@@ -260,10 +278,9 @@ std::vector<PhysicsWorld::TriggerPair> PhysicsWorld::FindTriggerPairs() {
         TouchCallback touch;
         world_->contactPairTest(objectA, objectB, touch);
         if (!touch.touching) continue;
-        found.push_back({volume->id, other->id, volume->collider, other->collider});
+        found_.push_back({volume->id, other->id, volume->collider, other->collider});
     }
-    std::sort(found.begin(), found.end());
-    return found;
+    std::sort(found_.begin(), found_.end());
 }
 
 bool PhysicsWorld::Reports(const Collider* collider) {
@@ -295,38 +312,35 @@ void PhysicsWorld::SendTriggerCallbacks(const std::vector<TriggerPair>& pairs, b
 }
 
 void PhysicsWorld::StepPhysics() {
-    SyncAll();
-    std::vector<TriggerPair> now = FindTriggerPairs();
-    std::vector<TriggerPair> exits;
-    std::vector<TriggerPair> enters;
-    std::set_difference(pairs_.begin(), pairs_.end(), now.begin(), now.end(),
-                        std::back_inserter(exits));
-    std::set_difference(now.begin(), now.end(), pairs_.begin(), pairs_.end(),
-                        std::back_inserter(enters));
-    pairs_ = std::move(now);
-    SendTriggerCallbacks(exits, false);
-    SendTriggerCallbacks(enters, true);
+    SyncMarked();
+    FindTriggerPairs();
+    exits_.clear();
+    enters_.clear();
+    std::set_difference(pairs_.begin(), pairs_.end(), found_.begin(), found_.end(),
+                        std::back_inserter(exits_));
+    std::set_difference(found_.begin(), found_.end(), pairs_.begin(), pairs_.end(),
+                        std::back_inserter(enters_));
+    pairs_.swap(found_);
+    SendTriggerCallbacks(exits_, false);
+    SendTriggerCallbacks(enters_, true);
 }
 
-std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 center, float radius, int layerMask) {
-    std::vector<Collider*> result;
-    if (!(radius >= 0)) return result;
-    SyncTransforms();
+void PhysicsWorld::OverlapSphere(Vector3 center, float radius, int layerMask,
+                                 std::vector<Collider*>& results) {
+    if (!(radius >= 0)) return;
+    SyncMarked();
     btSphereShape sphere(radius);
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
-    OverlapCallback callback;
-    callback.probe = &probe;
-    callback.layerMask = layerMask;
+    overlapFound_.clear();
+    OverlapCallback callback(&probe, layerMask, overlapFound_);
     world_->contactTest(&probe, callback);
-    std::sort(callback.found.begin(), callback.found.end(),
+    std::sort(overlapFound_.begin(), overlapFound_.end(),
               [](const PhysicsBody* a, const PhysicsBody* b) { return a->id < b->id; });
-    callback.found.erase(std::unique(callback.found.begin(), callback.found.end()),
-                         callback.found.end());
-    result.reserve(callback.found.size());
-    for (PhysicsBody* body : callback.found) result.push_back(body->collider);
-    return result;
+    overlapFound_.erase(std::unique(overlapFound_.begin(), overlapFound_.end()),
+                        overlapFound_.end());
+    for (PhysicsBody* body : overlapFound_) results.push_back(body->collider);
 }
 
 bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
@@ -334,7 +348,7 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
     Vector3 dir = direction.normalized();
     if (dir == Vector3::zero() || !(maxDistance > 0)) return false;
     float length = std::min(maxDistance, kLongestRay);
-    SyncTransforms();
+    SyncMarked();
     btVector3 from = ToBt(origin);
     btVector3 to = ToBt(origin + dir * length);
     RayCallback callback(from, to);

@@ -6,8 +6,8 @@ namespace engine {
 
 class SphereCollider : public Collider {
 public:
-    Vector3 center;
-    float radius = 0.5f;
+    ColliderSetting<Vector3> center{this};
+    ColliderSetting<float> radius{this, 0.5f};
 
     ColliderShape shape() const override {
         return {.kind = ColliderShape::Kind::Sphere, .center = center, .radius = radius};

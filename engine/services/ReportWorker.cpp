@@ -60,6 +60,11 @@ bool ReportWorker::idle() const {
     return !busy_ && (jobs_.empty() || jobs_.front().clock == ReportClock::Frames);
 }
 
+bool ReportWorker::pending() const {
+    std::lock_guard lock(mutex_);
+    return busy_ || !jobs_.empty();
+}
+
 uint64_t ReportWorker::reportCount() const {
     std::lock_guard lock(mutex_);
     return reportCount_;

@@ -24,11 +24,11 @@ RectTransform* Place(GameObject* object, Vector2 anchorMin, Vector2 anchorMax, V
 }  // namespace
 
 void ServiceScreens::Open(const std::string& title, const Options& options,
-                          std::function<void()> onClosed) {
+                          std::function<void()> onClosed, std::vector<Choice> choices) {
     uint64_t id = nextId_++;
     Screen screen{id, -1, nullptr, std::move(onClosed)};
     if (options.drawPanels)
-        screen.panel = BuildPanel(title, id);
+        screen.panel = BuildPanel(title, id, std::move(choices));
     else
         screen.closeAt = Time::realtimeSinceStartupAsDouble + options.autoCloseSeconds;
     open_.push_back(std::move(screen));
@@ -52,7 +52,8 @@ void ServiceScreens::Close(uint64_t id) {
     screen.onClosed();
 }
 
-GameObject* ServiceScreens::BuildPanel(const std::string& title, uint64_t id) {
+GameObject* ServiceScreens::BuildPanel(const std::string& title, uint64_t id,
+                                       std::vector<Choice> choices) {
     GameObject* root = GameObject::Create("ServiceScreen");
     root->AddComponent<Canvas>()->sortingOrder = sortingOrder;
     Place(root, {0, 0}, {1, 1}, {0, 0});
@@ -70,18 +71,33 @@ GameObject* ServiceScreens::BuildPanel(const std::string& title, uint64_t id) {
     text->alignment = TextAnchor::MiddleCenter;
     text->raycastTarget = false;
 
-    GameObject* close = GameObject::Create("CloseButton", root->transform());
-    Place(close, {0.5f, 0.15f}, {0.5f, 0.15f}, {240, 80});
-    close->AddComponent<Image>()->color = Color(0.25f, 0.25f, 0.3f, 1);
-    auto* button = close->AddComponent<Button>();
-    button->shortcut = KeyCode::Return;  // the game locks the pointer; Enter closes it too
-    button->onClick.AddListener([this, id] { Close(id); });
-    GameObject* captionObject = GameObject::Create("Caption", close->transform());
-    Place(captionObject, {0, 0}, {1, 1}, {0, 0});
-    auto* caption = captionObject->AddComponent<Text>();
-    caption->text = closeCaption;
-    caption->alignment = TextAnchor::MiddleCenter;
-    caption->raycastTarget = false;
+    auto addButton = [&](const std::string& name, const std::string& captionText, Vector2 anchor,
+                         KeyCode shortcut) {
+        GameObject* object = GameObject::Create(name, root->transform());
+        Place(object, anchor, anchor, {240, 80});
+        object->AddComponent<Image>()->color = Color(0.25f, 0.25f, 0.3f, 1);
+        auto* button = object->AddComponent<Button>();
+        button->shortcut = shortcut;
+        GameObject* captionObject = GameObject::Create("Caption", object->transform());
+        Place(captionObject, {0, 0}, {1, 1}, {0, 0});
+        auto* caption = captionObject->AddComponent<Text>();
+        caption->text = captionText;
+        caption->alignment = TextAnchor::MiddleCenter;
+        caption->raycastTarget = false;
+        return button;
+    };
+    for (size_t i = 0; i < choices.size(); ++i) {
+        const float x = 0.5f + (static_cast<float>(i) - (choices.size() - 1) / 2.0f) * 0.22f;
+        Button* button = addButton("ChoiceButton" + std::to_string(i), choices[i].caption,
+                                   {x, 0.32f}, choices[i].shortcut);
+        button->onClick.AddListener([this, id, onChosen = std::move(choices[i].onChosen)] {
+            onChosen();
+            Close(id);
+        });
+    }
+    // The game locks the pointer; Enter closes it too.
+    Button* close = addButton("CloseButton", closeCaption, {0.5f, 0.15f}, KeyCode::Return);
+    close->onClick.AddListener([this, id] { Close(id); });
     return root;
 }
 

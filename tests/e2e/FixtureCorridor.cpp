@@ -18,6 +18,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "game/GameFixture.h"
+#include "scenes/PlayerRig.h"
 
 using namespace engine;
 
@@ -42,16 +43,7 @@ void BuildFixtureCorridor(const FixtureOptions& options) {
     Door("EndDoor", 4.5f)->AddComponent<game::DoorNormal>();
     Door("ReturnDoor", -4.5f)->AddComponent<game::DoorAnomaly>();
 
-    GameObject* player = GameObject::Create("Player");
-    player->transform()->SetPosition({0, 1, 0});
-    auto* cc = player->AddComponent<CharacterController>();
-    cc->height = 1.8f;
-    cc->radius = 0.3f;
-    GameObject* camera = GameObject::Create("Camera", player->transform());
-    camera->SetTag("MainCamera");
-    camera->transform()->SetLocalPosition({0, 0.65f, 0});
-    camera->AddComponent<Camera>();
-    player->AddComponent<game::FirstPersonController>();
+    GameObject* player = scenes::PlayerRig::Build({0, 1, 0}).body;
     GameObject* spawn = GameObject::Create("Spawn");
     spawn->transform()->SetPosition({0, 1, 0});
 

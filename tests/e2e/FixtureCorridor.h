@@ -7,6 +7,7 @@
 
 #include "EngineFixture.h"
 #include "Resource/Scripts/System/GameManager.h"
+#include "StandIns.h"
 #include "engine/ads/AdService.h"
 #include "engine/consent/ConsentInformation.h"
 #include "engine/core/SceneManager.h"
@@ -32,21 +33,14 @@ void BuildFixtureCorridor(const FixtureOptions& options);
 class E2eFixture : public EngineFixture {
 protected:
     E2eFixture() {
-        engine::AdService::settings = {};
-        engine::AdService::settings.latency = std::chrono::milliseconds(0);
+        standins::UseFast(::testing::TempDir() + "corridor-e2e-consent",
+                          std::chrono::milliseconds(0));
         engine::AdService::settings.autoCloseSeconds = 2;
-        engine::ConsentInformation::settings = {};
-        engine::ConsentInformation::settings.latency = std::chrono::milliseconds(0);
-        engine::ConsentInformation::settings.storeDirectory =
-            ::testing::TempDir() + "corridor-e2e-consent";
     }
     bool Play(const std::function<bool()>& done, int maxFrames) {
         for (int i = 0; i < maxFrames; ++i) {
             if (done()) return true;
-            auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-            while (!(engine::AdService::idle() && engine::ConsentInformation::idle()) &&
-                   std::chrono::steady_clock::now() < until)
-                std::this_thread::sleep_for(std::chrono::microseconds(50));
+            standins::WaitUntilIdle();
             Step();
         }
         return done();

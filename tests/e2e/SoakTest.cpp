@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "Resource/Scripts/Admob/AdMobRewardSystem.h"
 #include "Resource/Scripts/System/GameManager.h"
 #include "Resource/Scripts/UI/PauseMenu.h"
 #include "Resource/Scripts/UI/TutorialUI.h"
@@ -62,6 +63,9 @@ bool ScreenUp() {
     if (auto tutorial = game::TutorialUI::Instance(); tutorial && shown(tutorial->canvasGroup))
         return true;
     if (auto pause = game::PauseMenu::Instance(); pause && shown(pause->pausePanel)) return true;
+    for (auto* reward : FindObjectsOfType<game::AdMobRewardSystem>())
+        for (const Ref<GameObject>& panel : {reward->rewardOfferPanel, reward->rewardCompletePanel})
+            if (panel && panel->activeInHierarchy()) return true;
     return AdService::screensOpen() > 0 || ConsentInformation::screensOpen() > 0;
 }
 

@@ -48,6 +48,7 @@ void SimpleAdMobManager::Awake() {
 }
 
 void SimpleAdMobManager::OnDestroy() {
+    DestroyBanner();
     if (interstitialAd) interstitialAd->Destroy();
     interstitialAd.reset();
 }
@@ -156,6 +157,64 @@ void SimpleAdMobManager::OnInterstitialFailed(engine::AdError error) {
     Log::Error(engine::Format("전면 광고 표시 실패: {0}", error.ToString()));
     RunPendingCallbacks();
     LoadInterstitialAd();
+}
+
+void SimpleAdMobManager::LoadBannerAd() {
+    if (bannerView_) {
+        bannerView_->Destroy();
+        bannerView_.reset();
+    }
+    Log::Info("배너 광고 로드 시작");
+    bannerView_ =
+        engine::Banner::Create(currentBannerId_, engine::AdSize::Banner(), bannerPosition);
+    bannerView_->onLoaded.AddListener(OnMainLoop(this, &SimpleAdMobManager::OnBannerLoaded));
+    bannerView_->onLoadFailed.AddListener(OnMainLoop(this, &SimpleAdMobManager::OnBannerFailed));
+    bannerView_->Load(engine::AdRequest{});
+}
+
+void SimpleAdMobManager::OnBannerLoaded() {
+    Log::Info("배너 광고 로드 성공");
+}
+
+void SimpleAdMobManager::OnBannerFailed(engine::AdError error) {
+    Log::Error("배너 광고 로드 실패: " + error.message);
+}
+
+void SimpleAdMobManager::ShowBanner() {
+    if (!bannerView_) {
+        Log::Warning("배너가 로드되지 않음");
+        LoadBannerAd();
+        return;
+    }
+    Log::Info("배너 광고 표시");
+    bannerView_->Show();
+}
+
+void SimpleAdMobManager::HideBanner() {
+    if (!bannerView_) return;
+    Log::Info("배너 광고 숨김");
+    bannerView_->Hide();
+}
+
+void SimpleAdMobManager::DestroyBanner() {
+    if (!bannerView_) return;
+    Log::Info("배너 광고 제거");
+    bannerView_->Destroy();
+    bannerView_.reset();
+}
+
+void SimpleAdMobManager::ShowPrivacyOptionsForm() {
+    // The report touches nothing of the service, so it needs no presence test.
+    engine::ConsentForm::ShowPrivacyOptions([](std::optional<engine::ConsentError> error) {
+        engine::MainThread::Post([error] {
+            if (error) Log::Error(engine::Format("개인정보 옵션 폼 에러: {0}", error->ToString()));
+        });
+    });
+}
+
+void SimpleAdMobManager::ResetConsent() {
+    engine::ConsentInformation::Reset();
+    Log::Info("동의 설정이 재설정되었습니다. 앱을 재시작하세요.");
 }
 
 void SimpleAdMobManager::RunPendingCallbacks() {

@@ -8,6 +8,7 @@
 
 #include "engine/ads/AdError.h"
 #include "engine/ads/AdPosition.h"
+#include "engine/ads/Banner.h"
 #include "engine/ads/Interstitial.h"
 #include "engine/consent/ConsentError.h"
 #include "engine/core/Behaviour.h"
@@ -16,8 +17,9 @@
 namespace game {
 
 // The game's ad service: runs the consent step, starts the advertising service whatever its
-// outcome, keeps one interstitial loaded and gates the game's continuations on it. The first
-// one created survives scene loads; a later copy destroys its object.
+// outcome, keeps one interstitial loaded and gates the game's continuations on it; offers a
+// banner, the privacy-options form and a consent reset to scene controls. The first one created
+// survives scene loads; a later copy destroys its object.
 class SimpleAdMobManager : public engine::Behaviour {
 public:
     // 광고 ID
@@ -46,6 +48,19 @@ public:
     bool IsInterstitialReady() const;
     void LoadInterstitialAd();
 
+    // Replaces any banner by a new one and requests its advertisement.
+    void LoadBannerAd();
+    // Shows the banner; loads one when there is none.
+    void ShowBanner();
+    void HideBanner();
+    void DestroyBanner();
+    void ShowPrivacyOptionsForm();
+    // Forgets the stored consent; the consent step runs again at the next start. Uses nothing of
+    // a service, so the command line can run it without one ("동의 설정 재설정").
+    static void ResetConsent();
+
+    const std::shared_ptr<engine::Banner>& bannerView() const { return bannerView_; }
+
     const std::string& currentBannerId() const { return currentBannerId_; }
     const std::string& currentInterstitialId() const { return currentInterstitialId_; }
 
@@ -61,7 +76,10 @@ private:
     void OnInterstitialClosed();
     void OnInterstitialFailed(engine::AdError error);
     void RunPendingCallbacks();
+    void OnBannerLoaded();
+    void OnBannerFailed(engine::AdError error);
 
+    std::shared_ptr<engine::Banner> bannerView_;
     std::shared_ptr<engine::Interstitial> interstitialAd;
     std::string currentBannerId_;
     std::string currentInterstitialId_;

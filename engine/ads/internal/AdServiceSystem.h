@@ -10,6 +10,7 @@
 #include "engine/ads/AdError.h"
 #include "engine/ads/AdRequestConfiguration.h"
 #include "engine/ads/AdService.h"
+#include "engine/ads/internal/BannerPanels.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Time.h"
 #include "engine/services/internal/ReportWorker.h"
@@ -32,12 +33,17 @@ public:
     // The stand-in's reports are outside input too: the frame's due ones land in the main-loop
     // queue before it runs.
     void ReadInput() override { worker.RunDueOnFrame(Time::realtimeSinceStartupAsDouble); }
-    void Present() override { screens.Tick(); }
+    void Present() override {
+        screens.Tick();
+        banners.Tick(AdService::settings.drawPanels);
+    }
 
     std::vector<AdService::LoadRecord> loads;
     int starts = 0;
     AdRequestConfiguration configuration;
+    std::vector<AdRequestConfiguration> configurationsApplied;
     ServiceScreens screens;
+    BannerPanels banners;
     std::shared_ptr<std::atomic<bool>> reportsOnMainLoop =
         std::make_shared<std::atomic<bool>>(false);
     ReportWorker worker;  // last, so it is joined before anything a report could touch goes

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "engine/consent/ConsentChoice.h"
 #include "engine/consent/ConsentError.h"
 #include "engine/consent/ConsentRequestParameters.h"
 #include "engine/consent/ConsentStatus.h"
@@ -22,11 +25,15 @@ public:
     static ConsentSystem& Get();
 
     void Report(std::function<void()> report);
-    // Opens a form; when dismissed, a required consent becomes obtained, then onDismissed is
-    // reported.
-    void OpenForm(const char* title, std::function<void(std::optional<ConsentError>)> onDismissed);
+    using FormReport = std::function<void(std::optional<ConsentError>)>;
+    // Opens a form with the agree and do-not-agree choices; when dismissed, a required consent
+    // becomes obtained, then onDismissed is reported. A form asked for while the same one is up
+    // joins it: one form on screen, every caller reported when it goes.
+    void OpenForm(const char* title, FormReport onDismissed);
     std::optional<ConsentError> FormFailure() const;
     void SetStatus(ConsentStatus next);
+    // A choice made on a form: consent is obtained, and the choice is stored with it.
+    void Choose(ConsentChoice chosen);
 
     // The stand-in's reports are outside input too: the frame's due ones land in the main-loop
     // queue before it runs.
@@ -35,9 +42,15 @@ public:
 
     ConsentStore store;
     ConsentStatus status;
+    ConsentChoice choice;
     bool formAvailable = false;
     std::vector<ConsentRequestParameters> updates;
     ServiceScreens screens;
+    struct OpenedForm {
+        std::string title;
+        std::shared_ptr<std::vector<FormReport>> waiting;
+    };
+    std::vector<OpenedForm> openForms;
     ReportWorker worker;  // last, so it is joined before anything a report could touch goes
 };
 

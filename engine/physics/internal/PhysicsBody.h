@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/core/TransformWatcher.h"
 #include "engine/core/Vector3.h"
 #include "engine/physics/ColliderShape.h"
 
@@ -12,10 +13,13 @@ class btConvexShape;
 namespace engine {
 
 class Collider;
+class PhysicsWorld;
 class Transform;
 
 // A registered collider's place in the collision world, with what it was last synced from.
-struct PhysicsBody {
+// It watches its transform, so only bodies that changed are synced.
+struct PhysicsBody final : TransformWatcher {
+    PhysicsWorld* world = nullptr;
     Collider* collider = nullptr;
     Transform* transform = nullptr;
     int64_t id = 0;  // the collider's instance id: creation order
@@ -28,9 +32,12 @@ struct PhysicsBody {
     bool character = false;  // a CharacterController: never a trigger, upright
     bool moving = false;     // moved since it registered: it sets off trigger volumes
     bool inWorld = false;
+    bool marked = false;           // waits in the world's list of bodies to sync
+    bool settingsChanged = false;  // shape or trigger settings assigned since the last sync
 
     PhysicsBody();
     ~PhysicsBody();
+    void OnTransformChanged() override;
 };
 
 }  // namespace engine

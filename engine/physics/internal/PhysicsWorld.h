@@ -16,22 +16,28 @@ class CharacterController;
 class Collider;
 struct PhysicsBody;
 
-// The collision world of one engine: the registered colliders, kept in step with their
-// transforms, the trigger pairs of the last step, and the queries. Attached by the first collider.
+// The collision world of one engine: the registered colliders, the trigger pairs of the last
+// step, and the queries. A collider whose transform, shape or trigger flag changes is marked,
+// and the marked ones are synced before the next step or query, whichever comes first.
+// Attached by the first collider.
 class PhysicsWorld : public EngineSystem {
 public:
     PhysicsWorld();
     ~PhysicsWorld() override;
 
-    // Syncs every collider, then reports the trigger pairs that began or ended since the last
-    // step: exits first, each to the volume's object, then to the other collider's.
+    // Syncs the marked colliders, then reports the trigger pairs that began or ended since the
+    // last step: exits first, each to the volume's object, then to the other collider's.
     void StepPhysics() override;
 
     void Add(Collider& collider);
     // Drops the collider's trigger pairs without an exit: it reports nothing more.
     void Remove(Collider& collider);
+    // The body's collider or transform changed: sync it before the next step or query.
+    void Mark(PhysicsBody& body);
 
-    std::vector<Collider*> OverlapSphere(Vector3 center, float radius, int layerMask);
+    // Appends to results.
+    void OverlapSphere(Vector3 center, float radius, int layerMask,
+                       std::vector<Collider*>& results);
     bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
                  RaycastHit* hit);
     CollisionFlags MoveCharacter(CharacterController& controller, Vector3 motion);
@@ -48,21 +54,24 @@ private:
         }
     };
 
-    // Shapes, trigger flags and transforms (once per step).
-    void SyncAll();
-    // Transforms that moved since the last sync (before every query).
-    void SyncTransforms();
-    void SyncBody(PhysicsBody& body, bool checkShape);
+    // The marked bodies (before every step and query).
+    void SyncMarked();
+    void SyncBody(PhysicsBody& body);
     void RebuildShape(PhysicsBody& body);
     void PlaceInWorld(PhysicsBody& body);
-    std::vector<TriggerPair> FindTriggerPairs();
+    // Fills found_ with the pairs overlapping now, sorted.
+    void FindTriggerPairs();
     void SendTriggerCallbacks(const std::vector<TriggerPair>& pairs, bool enter);
     static bool Reports(const Collider* collider);
 
     std::unique_ptr<Backend> bt_;
     btCollisionWorld* world_ = nullptr;                 // inside bt_
     std::vector<std::unique_ptr<PhysicsBody>> bodies_;  // registration order
-    std::vector<TriggerPair> pairs_;                    // overlapping at the last step, sorted
+    std::vector<PhysicsBody*> marked_;
+    std::vector<PhysicsBody*> overlapFound_;  // kept between queries
+    std::vector<TriggerPair> pairs_;          // overlapping at the last step, sorted
+    // Kept between steps, so a steady step allocates nothing.
+    std::vector<TriggerPair> found_, exits_, enters_;
 };
 
 }  // namespace engine

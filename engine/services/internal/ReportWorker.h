@@ -31,6 +31,8 @@ public:
     void RunDueOnFrame(double frameTime);
     // Nothing it would run without a further frame: no report running, none due in real time.
     bool idle() const;
+    // Some report handed in has not run yet.
+    bool pending() const;
     // Reports handed in so far.
     uint64_t reportCount() const;
 

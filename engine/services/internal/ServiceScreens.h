@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/input/KeyCode.h"
 
 namespace engine {
 
@@ -21,8 +22,16 @@ public:
         double autoCloseSeconds = 3;
     };
 
-    // onClosed runs on the main loop when the screen closes.
-    void Open(const std::string& title, const Options& options, std::function<void()> onClosed);
+    // A button of a drawn panel that does something and then closes the screen.
+    struct Choice {
+        std::string caption;
+        KeyCode shortcut = KeyCode::None;
+        std::function<void()> onChosen;
+    };
+
+    // onClosed runs on the main loop when the screen closes (after a choice's onChosen).
+    void Open(const std::string& title, const Options& options, std::function<void()> onClosed,
+              std::vector<Choice> choices = {});
     // Closes the screens whose time is up; called once per frame.
     void Tick();
     size_t openCount() const { return open_.size(); }
@@ -37,7 +46,7 @@ private:
         Ref<GameObject> panel;
         std::function<void()> onClosed;
     };
-    GameObject* BuildPanel(const std::string& title, uint64_t id);
+    GameObject* BuildPanel(const std::string& title, uint64_t id, std::vector<Choice> choices);
     void Close(uint64_t id);
 
     std::vector<Screen> open_;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "StandIns.h"
 #include "engine/ads/AdService.h"
 #include "engine/ads/Banner.h"
 #include "engine/ads/Interstitial.h"
@@ -17,6 +18,7 @@
 #include "engine/services/internal/ServiceScreens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 using namespace engine;
 using namespace std::chrono_literals;
@@ -26,26 +28,13 @@ namespace {
 class AdServiceTest : public EngineFixture {
 protected:
     AdServiceTest() {
-        AdService::settings = {};
         AdService::settings.latency = 1ms;
         LoadFixture([] {});
     }
-    ~AdServiceTest() override { AdService::settings = {}; }
 
     // Frames until the worker is idle and what it handed to the main loop has run: a frame that
     // starts idle and hands in no new report leaves nothing behind.
-    void Settle() {
-        for (int i = 0; i < 4000; ++i) {
-            if (AdService::idle()) {
-                const uint64_t before = AdService::reportCount();
-                Step();
-                if (AdService::reportCount() == before) return;
-            } else {
-                std::this_thread::sleep_for(1ms);
-            }
-        }
-        FAIL() << "the stand-in did not settle";
-    }
+    void Settle() { ASSERT_TRUE(standins::Settle(driver)) << "the stand-in did not settle"; }
 
     // Loads an interstitial and waits for its report; reports are relayed to the main loop.
     std::shared_ptr<Interstitial> LoadOne(std::optional<AdError>* errorOut = nullptr) {
@@ -264,22 +253,103 @@ TEST_F(AdServiceTest, BannerLoadsOrFailsAndKeepsItsPlace) {
     EXPECT_EQ(AdService::loads().size(), 2u);
 }
 
+TEST_F(AdServiceTest, ClosedBeforeRewardClosesWithoutTheReward) {
+    AdService::settings.outcome = AdOutcome::ClosedBeforeReward;
+    std::shared_ptr<RewardedAd> ad;
+    RewardedAd::Load("r", AdRequest{}, [&](std::shared_ptr<RewardedAd> a, auto) {
+        MainThread::Post([&, a] { ad = a; });
+    });
+    Settle();
+    ASSERT_TRUE(ad);  // it still fills
+    Record(*ad);
+    ad->Show([this](AdReward) { MainThread::Post([this] { reports.push_back("reward"); }); });
+    driver.RunSeconds(3.1);
+    Settle();
+    EXPECT_EQ(reports,
+              (std::vector<std::string>{"opened", "impression", "paid 1500 USD", "closed"}));
+}
+
+TEST_F(AdServiceTest, WindowedRunDrawsALoadedBannerWhileItIsShown) {
+    AdService::settings.drawPanels = true;
+    auto banner = Banner::Create("b", AdSize::Banner(), AdPosition::Bottom);
+    Step();
+    EXPECT_EQ(AdService::bannersDrawn(), 0u);  // not loaded yet
+    banner->Load(AdRequest{});
+    Settle();
+    ASSERT_EQ(AdService::bannersDrawn(), 1u);
+    GameObject* screen = GameObject::Find("BannerScreen");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_LT(screen->GetComponent<Canvas>()->sortingOrder, ServiceScreens::sortingOrder);
+    auto* strip = screen->transform()->GetChild(0)->GetComponent<RectTransform>();
+    EXPECT_EQ(strip->sizeDelta, Vector2(320, 50));
+    EXPECT_EQ(strip->anchorMin, Vector2(0.5f, 0));
+    banner->Hide();
+    Step();
+    EXPECT_EQ(AdService::bannersDrawn(), 0u);
+    banner->Show();
+    Step();
+    EXPECT_EQ(AdService::bannersDrawn(), 1u);
+    banner->Destroy();
+    Step(2);
+    EXPECT_EQ(AdService::bannersDrawn(), 0u);
+    EXPECT_EQ(GameObject::Find("BannerScreen"), nullptr);
+
+    AdService::settings.outcome = AdOutcome::NoFill;  // a failed banner draws nothing
+    auto failed = Banner::Create("b", AdSize::Banner(), AdPosition::Top);
+    failed->Load(AdRequest{});
+    Settle();
+    EXPECT_EQ(AdService::bannersDrawn(), 0u);
+}
+
+TEST_F(AdServiceTest, HeadlessRunsDrawNoBanner) {
+    auto banner = Banner::Create("b", AdSize::Banner(), AdPosition::Bottom);
+    banner->Load(AdRequest{});
+    Settle();
+    EXPECT_TRUE(banner->isLoaded());
+    EXPECT_EQ(AdService::bannersDrawn(), 0u);
+}
+
+TEST_F(AdServiceTest, ADestroyedBannerReportsNothing) {
+    bool reported = false;
+    auto banner = Banner::Create("b", AdSize::Banner(), AdPosition::Top);
+    banner->onLoaded.AddListener([&] { MainThread::Post([&] { reported = true; }); });
+    banner->Load(AdRequest{});
+    banner->Destroy();
+    Settle();
+    EXPECT_FALSE(reported);
+    EXPECT_FALSE(banner->isLoaded());
+}
+
+TEST_F(AdServiceTest, StartMayBeAskedForMoreThanOnceAndConfigurationsAreKept) {
+    int started = 0;
+    AdService::Start([&] { MainThread::Post([&] { ++started; }); });
+    AdService::Start([&] { MainThread::Post([&] { ++started; }); });
+    Settle();
+    EXPECT_EQ(started, 2);
+    EXPECT_EQ(AdService::startCount(), 2);
+    AdService::SetRequestConfiguration({true});
+    AdService::SetRequestConfiguration({false});
+    ASSERT_EQ(AdService::configurationsApplied().size(), 2u);
+    EXPECT_EQ(AdService::configurationsApplied()[0].publisherFirstPartyIdEnabled, true);
+    EXPECT_EQ(AdService::requestConfiguration().publisherFirstPartyIdEnabled, false);
+}
+
 TEST(AdOutcomeWords, Parse) {
     EXPECT_EQ(ParseAdOutcome("fill"), AdOutcome::Fill);
     EXPECT_EQ(ParseAdOutcome("no-fill"), AdOutcome::NoFill);
     EXPECT_EQ(ParseAdOutcome("load-error"), AdOutcome::LoadError);
     EXPECT_EQ(ParseAdOutcome("show-failure"), AdOutcome::ShowFailure);
+    EXPECT_EQ(ParseAdOutcome("closed-before-reward"), AdOutcome::ClosedBeforeReward);
     EXPECT_EQ(ParseAdOutcome("Fill"), std::nullopt);
     EXPECT_EQ(ParseAdOutcome(""), std::nullopt);
 }
 
 // A report still in flight when its engine goes is dropped: it never reaches the next engine.
 TEST(AdServiceLifetime, ReportInFlightDiesWithItsEngine) {
-    AdService::settings = {};
-    AdService::settings.latency = 30ms;
     bool reached = false;
     {
         HeadlessDriver first;
+        AdService::settings.latency = 30ms;
         Interstitial::Load("u", AdRequest{}, [&reached](auto, auto) {
             MainThread::Post([&reached] { reached = true; });
         });
@@ -288,7 +358,6 @@ TEST(AdServiceLifetime, ReportInFlightDiesWithItsEngine) {
     HeadlessDriver second;
     second.Step(3);
     EXPECT_FALSE(reached);
-    AdService::settings = {};
 }
 
 }  // namespace

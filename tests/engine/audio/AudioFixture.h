@@ -14,13 +14,9 @@
 class AudioFixture : public EngineFixture {
 protected:
     explicit AudioFixture(engine::AudioOutput output = engine::AudioOutput::Silent) {
-        engine::AudioListener::pause = false;
         engine::AudioSystem::output = output;
     }
-    ~AudioFixture() override {
-        engine::AudioListener::pause = false;
-        engine::AudioSystem::output = engine::AudioOutput::Silent;
-    }
+    ~AudioFixture() override { engine::AudioSystem::output = engine::AudioOutput::Silent; }
 
     engine::AudioSource* AddSource(const std::string& name = "Speaker") {
         return engine::GameObject::Create(name)->AddComponent<engine::AudioSource>();

@@ -8,11 +8,16 @@
 #include <thread>
 
 #include "EngineFixture.h"
+#include "StandIns.h"
 #include "engine/consent/ConsentForm.h"
 #include "engine/consent/ConsentInformation.h"
 #include "engine/consent/ConsentStore.h"
+#include "engine/core/FindObjects.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/SystemInfo.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 using namespace engine;
 using namespace std::chrono_literals;
@@ -43,31 +48,18 @@ void WriteFile(const fs::path& path, const std::string& content) {
 class ConsentTest : public EngineFixture {
 protected:
     ConsentTest() : dir(FreshDirectory()) {
-        ConsentInformation::settings = {};
         ConsentInformation::settings.latency = 1ms;
         ConsentInformation::settings.storeDirectory = dir;
         LoadFixture([] {});
     }
     ~ConsentTest() override {
-        ConsentInformation::settings = {};
         std::error_code ec;
         fs::remove_all(dir, ec);
     }
 
     // Frames until the worker is idle and what it handed to the main loop has run: a frame that
     // starts idle and hands in no new report leaves nothing behind.
-    void Settle() {
-        for (int i = 0; i < 4000; ++i) {
-            if (ConsentInformation::idle()) {
-                const uint64_t before = ConsentInformation::reportCount();
-                Step();
-                if (ConsentInformation::reportCount() == before) return;
-            } else {
-                std::this_thread::sleep_for(1ms);
-            }
-        }
-        FAIL() << "the stand-in did not settle";
-    }
+    void Settle() { ASSERT_TRUE(standins::Settle(driver)) << "the stand-in did not settle"; }
 
     // Updates and returns the error its report carried.
     std::optional<ConsentError> UpdateNow(const ConsentRequestParameters& parameters = {}) {
@@ -202,6 +194,67 @@ TEST_F(ConsentTest, PrivacyOptionsFormShowsAndReports) {
     EXPECT_EQ(errors, (std::vector<bool>{false, true}));
 }
 
+// The drawn form's buttons, found by their captions.
+Button* FormButton(const std::string& caption) {
+    for (Button* b : FindObjectsOfType<Button>())
+        if (b->caption() && b->caption()->text == caption) return b;
+    return nullptr;
+}
+
+TEST_F(ConsentTest, EitherChoiceOnTheFormEndsItAsObtainedAndIsStoredWithIt) {
+    struct Case {
+        const char* caption;
+        ConsentChoice choice;
+        const char* file;
+    } cases[] = {
+        {"동의", ConsentChoice::Agreed, "corridor-consent 1\nstatus=Obtained\nchoice=agreed\n"},
+        {"동의 안 함", ConsentChoice::Declined,
+         "corridor-consent 1\nstatus=Obtained\nchoice=declined\n"},
+    };
+    ConsentInformation::settings.drawPanels = true;
+    ConsentInformation::settings.outcome = ConsentOutcome::Required;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        ConsentInformation::Reset();
+        UpdateNow();
+        bool dismissed = false;
+        ConsentForm::LoadAndShowIfRequired(
+            [&](std::optional<ConsentError> e) { MainThread::Post([&, e] { dismissed = !e; }); });
+        Settle();
+        Button* choice = FormButton(c.caption);
+        ASSERT_NE(choice, nullptr);
+        ASSERT_NE(FormButton("닫기"), nullptr);
+        choice->Press();
+        Settle();
+        EXPECT_TRUE(dismissed);
+        EXPECT_EQ(ConsentInformation::screensOpen(), 0u);
+        EXPECT_EQ(ConsentInformation::status(), ConsentStatus::Obtained);
+        EXPECT_EQ(ConsentInformation::choice(), c.choice);
+        EXPECT_EQ(ReadFile(file()), c.file);
+    }
+    // The next run finds the choice.
+    ConsentStore::Entry stored = ConsentStore(dir).LoadEntry();
+    EXPECT_EQ(stored.choice, ConsentChoice::Declined);
+    EXPECT_EQ(stored.status, ConsentStatus::Obtained);
+    ConsentInformation::Reset();
+    EXPECT_EQ(ConsentInformation::choice(), ConsentChoice::None);
+}
+
+TEST_F(ConsentTest, AFormAskedForWhileTheSameIsUpJoinsIt) {
+    ConsentInformation::settings.outcome = ConsentOutcome::Required;
+    UpdateNow();
+    int dismissed = 0;
+    for (int i = 0; i < 2; ++i)
+        ConsentForm::LoadAndShowIfRequired(
+            [&](std::optional<ConsentError>) { MainThread::Post([&] { ++dismissed; }); });
+    Settle();
+    EXPECT_EQ(ConsentInformation::screensOpen(), 1u);
+    driver.RunSeconds(3.05);
+    Settle();
+    EXPECT_EQ(dismissed, 2);
+    EXPECT_EQ(ConsentInformation::screensOpen(), 0u);
+}
+
 TEST(ConsentOutcomeWords, Parse) {
     EXPECT_EQ(ParseConsentOutcome("required"), ConsentOutcome::Required);
     EXPECT_EQ(ParseConsentOutcome("not-required"), ConsentOutcome::NotRequired);
@@ -215,16 +268,21 @@ class ConsentStoreTest : public ::testing::Test {
 protected:
     ConsentStoreTest() : log(std::make_shared<MemoryLogSink>()), dir(FreshDirectory()) {
         Log::AddSink(log);
-        ConsentInformation::settings = {};
-        ConsentInformation::settings.latency = 0ms;
-        ConsentInformation::settings.storeDirectory = dir;
     }
     ~ConsentStoreTest() override {
+        driver.reset();
         Log::RemoveSink(log);
-        ConsentInformation::settings = {};
         std::error_code ec;
         fs::remove_all(dir, ec);
     }
+    // A new engine (the previous one goes first) whose stand-in keeps its file in dir.
+    void StartEngine() {
+        driver.reset();
+        driver.emplace();
+        ConsentInformation::settings.latency = 0ms;
+        ConsentInformation::settings.storeDirectory = dir;
+    }
+    std::optional<HeadlessDriver> driver;
     std::shared_ptr<MemoryLogSink> log;
     fs::path dir;
 };
@@ -245,6 +303,9 @@ TEST_F(ConsentStoreTest, CorruptFilesCountAsUnknownAndAreRewrittenOnTheNextStore
         {"corridor-consent 1\nstatus=Maybe\n", ConsentStatus::Unknown, true},
         {"corridor-consent 2\nstatus=Obtained\n", ConsentStatus::Unknown, true},
         {"corridor-consent 1\nstatus=Obtained\nstatus=Required\n", ConsentStatus::Unknown, true},
+        {"corridor-consent 1\nstatus=Obtained\nchoice=maybe\n", ConsentStatus::Unknown, true},
+        {"corridor-consent 1\nstatus=Obtained\nchoice=\n", ConsentStatus::Unknown, true},
+        {"corridor-consent 1\nstatus=Obtained\nchoice=none\n\n", ConsentStatus::Unknown, true},
         {"corridor-consent 1\nstatus=Obtained\n" + std::string(400, ' '), ConsentStatus::Unknown,
          true},
     };
@@ -252,7 +313,7 @@ TEST_F(ConsentStoreTest, CorruptFilesCountAsUnknownAndAreRewrittenOnTheNextStore
         SCOPED_TRACE(c.content);
         WriteFile(file, c.content);
         log->Clear();
-        HeadlessDriver driver;
+        StartEngine();
         EXPECT_EQ(ConsentInformation::status(), c.status);
         EXPECT_EQ(log->Messages(LogLevel::Warning).size(), c.warns ? 1u : 0u);
         ConsentInformation::settings.outcome = ConsentOutcome::NotRequired;
@@ -263,7 +324,7 @@ TEST_F(ConsentStoreTest, CorruptFilesCountAsUnknownAndAreRewrittenOnTheNextStore
 
 TEST_F(ConsentStoreTest, AStoreThatIsADirectoryIsUnknownAndLogsTheFailedWrite) {
     fs::create_directories(dir / ConsentStore::fileName / "inside");
-    HeadlessDriver driver;
+    StartEngine();
     EXPECT_EQ(ConsentInformation::status(), ConsentStatus::Unknown);
     ConsentInformation::Update({}, [](auto) {});
     EXPECT_EQ(log->Messages(LogLevel::Error).size(), 1u);
@@ -279,7 +340,7 @@ TEST_F(ConsentStoreTest, APlantedLinkIsNeverWrittenThrough) {
     WriteFile(victim, "precious");
     fs::create_symlink(victim, dir / (std::string(ConsentStore::fileName) + ".tmp"));
     fs::create_symlink(victim, file);
-    HeadlessDriver driver;
+    StartEngine();
     ConsentInformation::Update({}, [](auto) {});
     EXPECT_EQ(ReadFile(victim), "precious");
     EXPECT_FALSE(fs::is_symlink(file));

@@ -64,9 +64,9 @@ TEST(FormatTest, MalformedPatternComesBackUnchangedWithOneWarning) {
 }
 
 TEST(CommandLineTest, AcceptsKnownFlagsAndNamesWhatIsWrong) {
-    auto ok =
-        ParseCommandLine({"--headless", "--frames", "30", "--seed", "7", "--scene", "GameScene",
-                          "--log-level", "warning", "--ads", "no-fill", "--consent", "required"});
+    auto ok = ParseCommandLine({"--headless", "--frames", "30", "--seed", "7", "--scene",
+                                "GameScene", "--log-level", "warning", "--ads", "no-fill",
+                                "--consent", "required", "--reset-consent"});
     ASSERT_TRUE(ok.ok()) << ok.error;
     EXPECT_TRUE(ok.options.headless);
     EXPECT_EQ(*ok.options.frames, 30);
@@ -75,6 +75,8 @@ TEST(CommandLineTest, AcceptsKnownFlagsAndNamesWhatIsWrong) {
     EXPECT_EQ(ok.options.logLevel, LogLevel::Warning);
     EXPECT_EQ(ok.options.ads, AdOutcome::NoFill);
     EXPECT_EQ(ok.options.consent, ConsentOutcome::Required);
+    EXPECT_TRUE(ok.options.resetConsent);
+    EXPECT_FALSE(ParseCommandLine({}).options.resetConsent);
 
     struct Case {
         std::vector<std::string> args;

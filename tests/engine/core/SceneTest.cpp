@@ -52,9 +52,11 @@ TEST_F(SceneTest, AsyncLoadHeldBackStopsAtNinetyPercentUntilAllowed) {
 TEST_F(SceneTest, UnknownSceneIsAnErrorAndChangesNothing) {
     SceneManager::LoadScene("Nowhere");
     EXPECT_EQ(SceneManager::LoadSceneAsync("Nowhere"), nullptr);
+    EXPECT_FALSE(driver.LoadScene("Nowhere"));
     Step();
     EXPECT_EQ(SceneManager::GetActiveScene().name, "First");
-    EXPECT_EQ(log->Messages(LogLevel::Error).size(), 2u);
+    const std::string line = "Scene 'Nowhere' couldn't be loaded because it is not registered.";
+    EXPECT_EQ(log->Messages(LogLevel::Error), (std::vector<std::string>{line, line, line}));
 }
 
 struct Manager : Behaviour {};

@@ -11,8 +11,6 @@
 // Small worlds of boxes and one character controller, built in the test.
 class PhysicsFixture : public EngineFixture {
 protected:
-    ~PhysicsFixture() override { engine::Physics::queriesHitTriggers = true; }
-
     static engine::BoxCollider* Box(const std::string& name, engine::Vector3 position,
                                     engine::Vector3 size, bool trigger = false) {
         auto* go = engine::GameObject::Create(name);

@@ -42,6 +42,12 @@ TEST_P(OverlapSphereTest, HonoursTheLayerMaskAndTheTriggerSetting) {
     const OverlapCase c = GetParam();
     Physics::queriesHitTriggers = c.hitTriggers;
     EXPECT_EQ(Names(Physics::OverlapSphere({0, 0, 0}, 1.0f, c.layerMask)), c.expected);
+    // The buffer-filling form finds the same, into a list it clears first.
+    std::vector<Collider*> kept = Physics::OverlapSphere({10, 0, 0}, 1.0f);
+    ASSERT_EQ(Names(kept), (std::vector<std::string>{"Far"}));
+    EXPECT_EQ(Physics::OverlapSphereNonAlloc({0, 0, 0}, 1.0f, kept, c.layerMask),
+              c.expected.size());
+    EXPECT_EQ(Names(kept), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -172,12 +178,11 @@ TEST_F(QueryTest, AColliderOnAChildFollowsItsParent) {
               (std::vector<std::string>{"Crate"}));
 }
 
-TEST_F(QueryTest, ShapeSettingsChangedAtRunTimeApplyAtTheNextStep) {
+TEST_F(QueryTest, ShapeSettingsChangedAtRunTimeApplyAtTheNextQuery) {
     BoxCollider* box = nullptr;
     LoadFixture([&] { box = Box("Box", {0, 0, 0}, {1, 1, 1}); });
     EXPECT_TRUE(Physics::OverlapSphere({1.5f, 0, 0}, 0.1f).empty());
     box->size = {4, 1, 1};
-    Step();
     EXPECT_EQ(Physics::OverlapSphere({1.5f, 0, 0}, 0.1f).size(), 1u);
 }
 

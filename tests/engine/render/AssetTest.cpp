@@ -46,14 +46,24 @@ TEST_F(AssetTest, DefaultFontIsNanumGothicAndShared) {
     }
 }
 
-TEST_F(AssetTest, RenderSettingsResetRestoresTheDefaults) {
-    RenderSettings::fog = true;
-    RenderSettings::fogDensity = 0.2f;
-    RenderSettings::fogColor = Color::red();
-    RenderSettings::Reset();
+// Each scene starts from the default render settings; what its builder sets holds in that scene.
+TEST_F(AssetTest, ASceneSwitchPutsTheRenderSettingsBack) {
+    SceneManager::RegisterScene("Foggy", [] {
+        RenderSettings::fog = true;
+        RenderSettings::fogDensity = 0.2f;
+        RenderSettings::fogColor = Color::red();
+        RenderSettings::ambientLight = Color::white();
+    });
+    SceneManager::RegisterScene("Plain", [] {});
+    ASSERT_TRUE(driver.LoadScene("Foggy"));
+    EXPECT_TRUE(RenderSettings::fog);
+    SceneManager::LoadScene("Plain");
+    Step();
+    ASSERT_EQ(SceneManager::GetActiveScene().name, "Plain");
     EXPECT_FALSE(RenderSettings::fog);
     EXPECT_FLOAT_EQ(RenderSettings::fogDensity, 0.01f);
     EXPECT_EQ(RenderSettings::fogColor, (Color{0.5f, 0.5f, 0.5f, 1}));
+    EXPECT_EQ(RenderSettings::ambientLight, (Color{0.2f, 0.2f, 0.2f, 1}));
 }
 
 }  // namespace

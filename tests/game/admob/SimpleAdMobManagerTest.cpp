@@ -10,6 +10,7 @@
 
 #include "EngineFixture.h"
 #include "Resource/Scripts/Admob/SimpleAdMobManager.h"
+#include "StandIns.h"
 #include "engine/ads/AdService.h"
 #include "engine/consent/ConsentInformation.h"
 #include "engine/core/GameObject.h"
@@ -26,7 +27,8 @@ namespace {
 
 void SettleRun(HeadlessDriver& run);
 
-// Fast stand-ins, a fresh consent store and a captured log; no engine of its own.
+// A fresh consent store and a captured log; no engine of its own. Each engine made calls
+// standins::UseFast(dir) once it exists.
 class StandIns {
 protected:
     StandIns() : log(std::make_shared<MemoryLogSink>()) {
@@ -35,16 +37,9 @@ protected:
         dir = fs::temp_directory_path() /
               ("corridor-admob-" + std::to_string(::getpid()) + "-" + info->name());
         fs::remove_all(dir);
-        AdService::settings = {};
-        AdService::settings.latency = 1ms;
-        ConsentInformation::settings = {};
-        ConsentInformation::settings.latency = 1ms;
-        ConsentInformation::settings.storeDirectory = dir;
     }
     ~StandIns() {
         Log::RemoveSink(log);
-        AdService::settings = {};
-        ConsentInformation::settings = {};
         std::error_code ec;
         fs::remove_all(dir, ec);
     }
@@ -73,7 +68,10 @@ class SimpleAdMobManagerRuns : public ::testing::Test, protected StandIns {};
 
 class SimpleAdMobManagerTest : public ::testing::Test, protected StandIns {
 protected:
-    SimpleAdMobManagerTest() { Random::InitState(12345); }
+    SimpleAdMobManagerTest() {
+        Random::InitState(12345);
+        standins::UseFast(dir);
+    }
 
     // A scene holding one ad service with the given settings.
     SimpleAdMobManager* Start(bool useTestAds = true, bool debugUMP = false) {
@@ -110,21 +108,8 @@ protected:
     HeadlessDriver driver;
 };
 
-// Frames until both stand-ins are idle and what they handed to the main loop has run: a frame
-// that starts idle and hands in no new report leaves nothing behind.
 void SettleRun(HeadlessDriver& run) {
-    auto idle = [] { return AdService::idle() && ConsentInformation::idle(); };
-    auto reports = [] { return AdService::reportCount() + ConsentInformation::reportCount(); };
-    for (int i = 0; i < 4000; ++i) {
-        if (idle()) {
-            const uint64_t before = reports();
-            run.Step();
-            if (reports() == before) return;
-        } else {
-            std::this_thread::sleep_for(1ms);
-        }
-    }
-    FAIL() << "the stand-ins did not settle";
+    ASSERT_TRUE(standins::Settle(run)) << "the stand-ins did not settle";
 }
 
 const Lines kStarted = {"AdMob 초기화 시작", "AdMob 초기화 완료", "전면 광고 로드 시작",
@@ -155,15 +140,14 @@ TEST_F(SimpleAdMobManagerRuns, EveryConsentOutcomeStillStartsTheAdService) {
         fs::remove_all(dir);
         {
             HeadlessDriver run;
+            standins::UseFast(dir);
             ConsentInformation::settings.outcome = c.outcome;
             SceneManager::RegisterScene(
                 "Ads", [] { GameObject::Create("AdService")->AddComponent<SimpleAdMobManager>(); });
             ASSERT_TRUE(run.LoadScene("Ads"));
             // The required form stays up for 3 s of real time before the start goes on.
-            for (int i = 0; i < 600 && !log->Contains("전면 광고 로드 성공"); ++i) {
-                run.Step();
-                std::this_thread::sleep_for(100us);
-            }
+            standins::PlayUntil(
+                run, [&] { return log->Contains("전면 광고 로드 성공"); }, 600);
             EXPECT_EQ(ServiceLines(), Concat(c.consentLines, kStarted));
             EXPECT_EQ(AdService::startCount(), 1);
         }
@@ -196,6 +180,7 @@ TEST_F(SimpleAdMobManagerRuns, TestModeUsesTheSampleUnitsWhateverTheSettingsHold
     };
     for (const Case& c : cases) {
         HeadlessDriver run;
+        standins::UseFast(dir);
         SimpleAdMobManager* service = nullptr;
         SceneManager::RegisterScene("Ads", [&] {
             service = GameObject::Create("AdService")->AddComponent<SimpleAdMobManager>();
@@ -357,6 +342,7 @@ TEST_F(SimpleAdMobManagerRuns, LoadFailures) {
     for (const Case& c : cases) {
         log->Clear();
         HeadlessDriver run;
+        standins::UseFast(dir);
         AdService::settings.outcome = c.outcome;
         SimpleAdMobManager* service = nullptr;
         SceneManager::RegisterScene(
@@ -391,10 +377,10 @@ TEST_F(SimpleAdMobManagerTest, ASecondServiceDestroysItselfAndTheFirstLivesOn) {
     EXPECT_TRUE(first->IsInterstitialReady());
 }
 
-TEST(SimpleAdMobManagerInstance, EachEngineStartsWithoutAService) {
-    AdService::settings = {};
+TEST_F(SimpleAdMobManagerRuns, EachEngineStartsWithoutAService) {
     {
         HeadlessDriver run;
+        standins::UseFast(dir);
         SceneManager::RegisterScene(
             "Ads", [] { GameObject::Create("A")->AddComponent<SimpleAdMobManager>(); });
         ASSERT_TRUE(run.LoadScene("Ads"));

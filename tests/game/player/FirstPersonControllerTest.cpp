@@ -11,6 +11,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "scenes/PlayerRig.h"
 
 using namespace engine;
 using game::FirstPersonController;
@@ -25,16 +26,9 @@ protected:
             GameObject* floor = GameObject::Create("Floor");
             floor->transform()->SetPosition({0, -0.5f, 0});
             floor->AddComponent<BoxCollider>()->size = {floorWidth, 1, floorWidth};
-            body = GameObject::Create("Body");
-            body->transform()->SetPosition({0, 1.0f, 0});
-            auto* cc = body->AddComponent<CharacterController>();
-            cc->height = 1.8f;
-            cc->radius = 0.3f;
-            GameObject* camera = GameObject::Create("Camera", body->transform());
-            camera->SetTag("MainCamera");
-            camera->transform()->SetLocalPosition({0, 0.65f, 0});
-            camera->AddComponent<Camera>();
-            controller = body->AddComponent<FirstPersonController>();
+            scenes::PlayerRig rig = scenes::PlayerRig::Build({0, 1.0f, 0});
+            body = rig.body;
+            controller = rig.controller;
         });
     }
     Vector3 Position() const { return body->transform()->position(); }
@@ -45,8 +39,7 @@ protected:
 };
 
 TEST_F(FirstPersonControllerTest, CreationLocksCursorTagsPlayerAndFindsMainCamera) {
-    Cursor::lockState = CursorLockMode::None;
-    Cursor::visible = true;
+    ASSERT_EQ(Cursor::lockState, CursorLockMode::None) << "a new engine frees the pointer";
     Load(InputScript().Press(KeyCode::Escape, 0.5));
     EXPECT_EQ(body->tag(), "Player");
     EXPECT_EQ(Cursor::lockState, CursorLockMode::Locked);

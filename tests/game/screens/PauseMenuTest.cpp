@@ -7,6 +7,7 @@
 #include "Resource/Scripts/Admob/SimpleAdMobManager.h"
 #include "Resource/Scripts/UI/PauseMenu.h"
 #include "ScreenFixture.h"
+#include "StandIns.h"
 #include "engine/ads/AdService.h"
 #include "engine/consent/ConsentInformation.h"
 #include "engine/core/Log.h"
@@ -175,17 +176,9 @@ TEST_F(PauseMenuTest, WithoutAPanelGroupAPauseStopsNothing) {
 class PauseMenuAdTest : public PauseMenuTest {
 protected:
     void SetUp() override {
-        ConsentInformation::settings = {};
-        ConsentInformation::settings.latency = std::chrono::milliseconds(0);
-        ConsentInformation::settings.storeDirectory =
-            std::filesystem::path(::testing::TempDir()) / "pause-menu-consent";
-        AdService::settings = {};
-        AdService::settings.latency = std::chrono::milliseconds(0);
+        standins::UseFast(std::filesystem::path(::testing::TempDir()) / "pause-menu-consent",
+                          std::chrono::milliseconds(0));
         AdService::settings.autoCloseSeconds = 1;
-    }
-    void TearDown() override {
-        AdService::settings = {};
-        ConsentInformation::settings = {};
     }
     void LoadWithAds(AdOutcome outcome) {
         AdService::settings.outcome = outcome;
@@ -194,14 +187,9 @@ protected:
     }
     // Steps (letting the service threads run) until done() holds; false after maxFrames.
     bool StepUntil(const std::function<bool()>& done, int maxFrames = 3000) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            Step();
-        }
-        return done();
+        return standins::PlayUntil(driver, done, maxFrames);
     }
-    bool Settled() { return AdService::idle() && ConsentInformation::idle(); }
+    bool Settled() { return standins::Idle(); }
 };
 
 TEST_F(PauseMenuAdTest, ResumeWithAReadyInterstitialWaitsForItsClose) {

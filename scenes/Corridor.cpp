@@ -168,8 +168,10 @@ Built BuildCorridor() {
         const std::string n = std::to_string(section);
         kit::Box("Floor" + n, {0, -0.05f, z}, {kWidth, 0.1f, len},
                  Textured(floorTiles, Color(0.8f, 0.78f, 0.74f), kTileRepeat));
-        kit::Box("Ceiling" + n, {0, kHeight + 0.05f, z}, {kWidth, 0.1f, len},
-                 Textured(ceilingPanels, Color(0.7f, 0.7f, 0.68f), kCeilingRepeat));
+        built.ceilings.push_back(
+            kit::Box("Ceiling" + n, {0, kHeight + 0.05f, z}, {kWidth, 0.1f, len},
+                     Textured(ceilingPanels, Color(0.7f, 0.7f, 0.68f), kCeilingRepeat))
+                ->transform());
         SectionWall("WallLeft", n, true, z0, z0 + len, paper);
         SectionWall("WallRight", n, false, z0, z0 + len, paper);
     }
@@ -179,8 +181,9 @@ Built BuildCorridor() {
     // Ceiling lights every five metres: a glowing panel and a short-reaching warm light under it.
     int index = 0;
     for (float z = kStartZ + 2.5f; z < kEndZ; z += 5.0f, ++index) {
-        kit::Box("LightPanel" + std::to_string(index), {0, kHeight - 0.02f, z}, {0.9f, 0.04f, 0.5f},
-                 Plain(Color(1, 1, 0.95f), Color(1.0f, 0.95f, 0.8f)), nullptr, false);
+        built.lightPanels.push_back(kit::Box(
+            "LightPanel" + std::to_string(index), {0, kHeight - 0.02f, z}, {0.9f, 0.04f, 0.5f},
+            Plain(Color(1, 1, 0.95f), Color(1.0f, 0.95f, 0.8f)), nullptr, false));
         built.ceilingLights.push_back(kit::PointLight("CeilingLight" + std::to_string(index),
                                                       {0, kHeight - 0.3f, z},
                                                       Color(1.0f, 0.86f, 0.66f), 1.9f, 4.6f));
@@ -190,9 +193,10 @@ Built BuildCorridor() {
     int poster = 0;
     for (float z = 1.5f; z < kEndZ - 2; z += 6.0f, ++poster) {
         bool left = poster % 2 == 0;
-        kit::Box("Poster" + std::to_string(poster),
-                 {left ? -kWidth / 2 + 0.005f : kWidth / 2 - 0.005f, 1.6f, z}, {0.01f, 0.75f, 0.5f},
-                 Textured(textures::Poster(poster), Color::white(), {0.5f, 0.75f}), nullptr, false);
+        built.posters.push_back(kit::Box(
+            "Poster" + std::to_string(poster),
+            {left ? -kWidth / 2 + 0.005f : kWidth / 2 - 0.005f, 1.6f, z}, {0.01f, 0.75f, 0.5f},
+            Textured(textures::Poster(poster), Color::white(), {0.5f, 0.75f}), nullptr, false));
     }
 
     for (const SideDoorPlace& place : kSideDoors) {

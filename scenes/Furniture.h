@@ -12,9 +12,9 @@ inline constexpr float kDrawerSpacing = 0.6f;  // the two drawers sit half of it
 inline constexpr float kWardrobeZ = 16.2f;
 // Left wall: the note on a table under a lamp, the picture, the radio, the notice plate.
 inline constexpr float kNoteZ = 18.7f;
-inline constexpr float kPictureZ = 20.6f;
-inline constexpr float kRadioZ = 22.2f;
-inline constexpr float kNoticeZ = 23.4f;
+inline constexpr float kPictureZ = 21.3f;
+inline constexpr float kRadioZ = 22.8f;
+inline constexpr float kNoticeZ = 23.6f;
 // The lamp over the note is lit while the player walks between these.
 inline constexpr float kLampZoneStartZ = 18.0f;
 inline constexpr float kLampZoneEndZ = 24.0f;

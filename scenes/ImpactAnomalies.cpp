@@ -17,6 +17,7 @@
 #include "engine/audio/AudioSynth.h"
 #include "engine/core/Mathf.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/timeline/TimelinePlayer.h"
 #include "scenes/SceneKit.h"
 
@@ -194,8 +195,10 @@ AudioSource* Source(const std::string& name, Vector3 position, std::shared_ptr<A
 }
 
 // A volume across the corridor at z that starts its armed anomaly when the player walks in.
+// Rays pass through it, so it never stands in front of what the camera looks at.
 void TriggerAcross(const std::string& name, float z, game::AnomalyBase* target) {
     GameObject* go = GameObject::Create(name);
+    go->SetLayer(LayerMask::NameToLayer("Ignore Raycast"));
     go->transform()->SetPosition({0, corridor::kHeight / 2, z});
     go->AddComponent<BoxCollider>()->size = {corridor::kWidth, corridor::kHeight, 1};
     go->AddComponent<game::AnomalyTrigger>()->targetAnomaly = target;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "engine/ads/AdService.h"
@@ -37,6 +38,18 @@ inline bool WaitUntilIdle(std::chrono::milliseconds limit = std::chrono::seconds
         std::this_thread::sleep_for(std::chrono::microseconds(50));
     }
     return true;
+}
+
+// Steps until done() holds, giving the workers a moment before each frame (without waiting for
+// them to go idle, so a late report stays late); false if maxFrames pass first.
+inline bool PlayUntil(engine::HeadlessDriver& driver, const std::function<bool()>& done,
+                      int maxFrames = 2000) {
+    for (int frame = 0; frame < maxFrames; ++frame) {
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        driver.Step();
+    }
+    return done();
 }
 
 // Frames until both stand-ins are idle and what they handed to the main loop has run: two frames

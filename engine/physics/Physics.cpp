@@ -12,8 +12,17 @@ PhysicsWorld* CurrentWorld() {
 }  // namespace
 
 std::vector<Collider*> Physics::OverlapSphere(Vector3 center, float radius, int layerMask) {
-    PhysicsWorld* world = CurrentWorld();
-    return world ? world->OverlapSphere(center, radius, layerMask) : std::vector<Collider*>{};
+    std::vector<Collider*> results;
+    OverlapSphereNonAlloc(center, radius, results, layerMask);
+    return results;
+}
+
+size_t Physics::OverlapSphereNonAlloc(Vector3 center, float radius, std::vector<Collider*>& results,
+                                      int layerMask) {
+    results.clear();
+    if (PhysicsWorld* world = CurrentWorld())
+        world->OverlapSphere(center, radius, layerMask, results);
+    return results.size();
 }
 
 bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance,

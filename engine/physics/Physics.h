@@ -29,6 +29,10 @@ public:
     // The colliders that overlap the sphere, in creation order (the same on every run).
     static std::vector<Collider*> OverlapSphere(Vector3 center, float radius,
                                                 int layerMask = AllLayers);
+    // The same into results (cleared first), so a caller that keeps its list allocates nothing
+    // once the list has grown. Returns the number found.
+    static size_t OverlapSphereNonAlloc(Vector3 center, float radius,
+                                        std::vector<Collider*>& results, int layerMask = AllLayers);
     // The nearest hit along direction within maxDistance. A ray that starts inside a collider
     // does not hit that collider.
     static bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit,

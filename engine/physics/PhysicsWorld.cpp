@@ -85,9 +85,11 @@ struct TouchCallback : btCollisionWorld::ContactResultCallback {
 };
 
 struct OverlapCallback : btCollisionWorld::ContactResultCallback {
-    const btCollisionObject* probe = nullptr;
-    int layerMask = 0;
-    std::vector<PhysicsBody*> found;
+    OverlapCallback(const btCollisionObject* probeObject, int mask, std::vector<PhysicsBody*>& out)
+        : probe(probeObject), layerMask(mask), found(out) {}
+    const btCollisionObject* probe;
+    int layerMask;
+    std::vector<PhysicsBody*>& found;
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return Accepts(*BodyOf(static_cast<btCollisionObject*>(proxy->m_clientObject)), layerMask);
@@ -323,25 +325,22 @@ void PhysicsWorld::StepPhysics() {
     SendTriggerCallbacks(enters_, true);
 }
 
-std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 center, float radius, int layerMask) {
-    std::vector<Collider*> result;
-    if (!(radius >= 0)) return result;
+void PhysicsWorld::OverlapSphere(Vector3 center, float radius, int layerMask,
+                                 std::vector<Collider*>& results) {
+    if (!(radius >= 0)) return;
     SyncMarked();
     btSphereShape sphere(radius);
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
-    OverlapCallback callback;
-    callback.probe = &probe;
-    callback.layerMask = layerMask;
+    overlapFound_.clear();
+    OverlapCallback callback(&probe, layerMask, overlapFound_);
     world_->contactTest(&probe, callback);
-    std::sort(callback.found.begin(), callback.found.end(),
+    std::sort(overlapFound_.begin(), overlapFound_.end(),
               [](const PhysicsBody* a, const PhysicsBody* b) { return a->id < b->id; });
-    callback.found.erase(std::unique(callback.found.begin(), callback.found.end()),
-                         callback.found.end());
-    result.reserve(callback.found.size());
-    for (PhysicsBody* body : callback.found) result.push_back(body->collider);
-    return result;
+    overlapFound_.erase(std::unique(overlapFound_.begin(), overlapFound_.end()),
+                        overlapFound_.end());
+    for (PhysicsBody* body : overlapFound_) results.push_back(body->collider);
 }
 
 bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,

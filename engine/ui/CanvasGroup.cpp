@@ -5,9 +5,12 @@ namespace engine {
 namespace {
 template <class F>
 void ForEachGroup(const GameObject& object, F&& f) {
+    // Each object's own list, not GetComponents: the UI asks this every frame, without allocating.
     for (const Transform* t = object.transform(); t; t = t->parent())
-        for (CanvasGroup* g : t->gameObject()->GetComponents<CanvasGroup>())
-            if (g->enabled()) f(*g);
+        for (const auto& c : t->gameObject()->components())
+            if (auto* g = dynamic_cast<CanvasGroup*>(c.get());
+                g && g->enabled() && !g->IsDestroyRequested())
+                f(*g);
 }
 }  // namespace
 

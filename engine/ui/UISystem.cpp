@@ -18,8 +18,11 @@ namespace {
 
 void CollectInHierarchyOrder(const GameObject& object, std::vector<Graphic*>& out) {
     if (!object.activeInHierarchy() || object.IsDestroyRequested()) return;
-    for (Graphic* g : object.GetComponents<Graphic>())
-        if (g->isActiveAndEnabled()) out.push_back(g);
+    // The object's own list, not GetComponents: this runs every frame and must not allocate.
+    for (const auto& c : object.components())
+        if (auto* g = dynamic_cast<Graphic*>(c.get());
+            g && g->isActiveAndEnabled() && !g->IsDestroyRequested())
+            out.push_back(g);
     Transform* t = object.transform();
     for (int i = 0; i < t->childCount(); ++i) {
         const GameObject& child = *t->GetChild(i)->gameObject();
@@ -37,8 +40,11 @@ void CollectDrawOrder(UISystem::Scratch& scratch) {
         if (auto* canvas = dynamic_cast<Canvas*>(c);
             canvas && canvas->isActiveAndEnabled() && !canvas->IsDestroyRequested())
             canvases.push_back(canvas);
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    // A stable insertion sort: a scene has a handful of canvases, and std::stable_sort would
+    // allocate a buffer every frame.
+    for (size_t i = 1; i < canvases.size(); ++i)
+        for (size_t j = i; j > 0 && canvases[j]->sortingOrder < canvases[j - 1]->sortingOrder; --j)
+            std::swap(canvases[j], canvases[j - 1]);
     for (Canvas* c : canvases) CollectInHierarchyOrder(*c->gameObject(), out);
 }
 

@@ -1,8 +1,10 @@
 // The main road through a fixture corridor, played through the scripted input only: walk to a
 // door, press the prompt's button with its key, and let the round controller, the interstitial
 // gate and the transition do the rest, up to the ending.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -32,11 +34,16 @@ protected:
         log->Clear();
     }
 
-    std::string RoundLine() const {
-        auto* drawn = gm->currentAnomaly.TryGet();
-        return Format("[{0}층] 이상현상: {1} : {2} ({3:F0}%)", gm->GetCurrentFloor(),
-                      gm->hasAnomaly, drawn ? drawn->ToString() : std::string(),
-                      GameManager::GetAnomalyChance(gm->GetCurrentFloor()) * 100);
+    // The round's line on floor: a normal round, or one of the fixture's two anomalies, with the
+    // floor's chance (40% up to floor 1, then 1.25 points a floor).
+    static ::testing::Matcher<std::string> RoundLine(int floor) {
+        using ::testing::StrEq;
+        static const std::map<int, std::string> chance = {{0, "40%"}, {1, "40%"}, {2, "41%"}};
+        const std::string head = Format("[{0}층] 이상현상: ", floor);
+        const std::string tail = " (" + chance.at(floor) + ")";
+        return ::testing::AnyOf(StrEq(head + "False : " + tail),
+                                StrEq(head + "True : Anomaly0 (TestAnomaly)" + tail),
+                                StrEq(head + "True : Anomaly1 (TestAnomaly)" + tail));
     }
     // The lines the gate writes for one verdict that reaches it.
     std::vector<std::string> GateLines() const {
@@ -44,19 +51,18 @@ protected:
             return {"전면 광고 표시", "전면 광고 닫힘", "전면 광고 로드 시작",
                     "전면 광고 로드 성공"};
         return {"전면 광고가 준비되지 않음", "전면 광고 로드 시작",
-                "전면 광고 로드 실패: " + noFillMessage, "광고 재고 없음 - 정상"};
+                "전면 광고 로드 실패: No ad to serve.", "광고 재고 없음 - 정상"};
     }
-    std::string noFillMessage;
 };
 
 TEST_P(MainRoadTest, TutorialThenRightAndWrongFloorsToTheEnding) {
-    std::vector<std::string> expected;
+    std::vector<::testing::Matcher<std::string>> expected;
 
     UseDoor(true);  // tutorial: either door, no advertisement
     EXPECT_EQ(gm->GetCurrentFloor(), 0);
     EXPECT_EQ(gm->floorNumberText->text, "0");
     RunToNextRound();
-    expected.push_back(RoundLine());
+    expected.push_back(RoundLine(0));
 
     struct Verdict {
         bool right;
@@ -75,12 +81,8 @@ TEST_P(MainRoadTest, TutorialThenRightAndWrongFloorsToTheEnding) {
             RunToNextRound();
             EXPECT_EQ(gm->GetCurrentFloor(), s.floorAfter);
             EXPECT_EQ(gm->floorNumberText->text, std::to_string(s.floorAfter));
-            // The no-fill message is the stand-in's own text.
-            for (const auto& e : log->entries)
-                if (e.message.rfind("전면 광고 로드 실패: ", 0) == 0)
-                    noFillMessage = e.message.substr(std::string("전면 광고 로드 실패: ").size());
             for (const auto& line : GateLines()) expected.push_back(line);
-            expected.push_back(RoundLine());
+            expected.push_back(RoundLine(s.floorAfter));
         } else {
             RunToNextRound();
         }
@@ -93,7 +95,7 @@ TEST_P(MainRoadTest, TutorialThenRightAndWrongFloorsToTheEnding) {
     std::vector<std::string> got;
     for (const auto& e : log->entries)
         if (e.message.rfind("[이상현상 풀 리셋]", 0) != 0) got.push_back(e.message);
-    EXPECT_EQ(got, expected);
+    EXPECT_THAT(got, ::testing::ElementsAreArray(expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(AdStandIn, MainRoadTest,

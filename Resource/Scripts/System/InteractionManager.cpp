@@ -31,11 +31,12 @@ void InteractionManager::Update() {
 
 void InteractionManager::DetectNearest() {
     const engine::Vector3 center = player->position();
-    auto colliders =
-        engine::Physics::OverlapSphere(center, detectionRadius, interactableLayer.value);
+    // Into a kept list: this runs every frame.
+    engine::Physics::OverlapSphereNonAlloc(center, detectionRadius, nearby,
+                                           interactableLayer.value);
     Target best;
     float bestDistance = std::numeric_limits<float>::max();
-    for (engine::Collider* collider : colliders) {
+    for (engine::Collider* collider : nearby) {
         auto* candidate = collider->gameObject()->GetComponent<IInteractable>();
         if (!candidate || !candidate->IsInteractable()) continue;
         float distance = engine::Vector3::Distance(center, collider->transform()->position());

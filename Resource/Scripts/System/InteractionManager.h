@@ -1,12 +1,14 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "Resource/Scripts/System/IInteractable.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -56,6 +58,7 @@ private:
     engine::RoutineHandle fadeRoutine;
     Target currentTarget;
     Target lastTarget;
+    std::vector<engine::Collider*> nearby;  // the last detection's colliders
 
     static inline engine::Ref<InteractionManager> instance_;
 };

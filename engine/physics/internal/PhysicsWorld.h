@@ -35,7 +35,9 @@ public:
     // The body's collider or transform changed: sync it before the next step or query.
     void Mark(PhysicsBody& body);
 
-    std::vector<Collider*> OverlapSphere(Vector3 center, float radius, int layerMask);
+    // Appends to results.
+    void OverlapSphere(Vector3 center, float radius, int layerMask,
+                       std::vector<Collider*>& results);
     bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
                  RaycastHit* hit);
     CollisionFlags MoveCharacter(CharacterController& controller, Vector3 motion);
@@ -66,7 +68,8 @@ private:
     btCollisionWorld* world_ = nullptr;                 // inside bt_
     std::vector<std::unique_ptr<PhysicsBody>> bodies_;  // registration order
     std::vector<PhysicsBody*> marked_;
-    std::vector<TriggerPair> pairs_;  // overlapping at the last step, sorted
+    std::vector<PhysicsBody*> overlapFound_;  // kept between queries
+    std::vector<TriggerPair> pairs_;          // overlapping at the last step, sorted
     // Kept between steps, so a steady step allocates nothing.
     std::vector<TriggerPair> found_, exits_, enters_;
 };

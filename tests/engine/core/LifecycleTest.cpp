@@ -30,6 +30,7 @@ public:
     }
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }
+    void OnApplicationPause(bool paused) override { Note(paused ? "Paused" : "Resumed"); }
 
 private:
     void Note(const char* step) {
@@ -45,6 +46,21 @@ protected:
     ~LifecycleTest() override { journal = nullptr; }
     std::vector<std::string> steps;
 };
+
+TEST_F(LifecycleTest, ApplicationPauseReachesEveryEnabledBehaviourOnAnActiveObject) {
+    LoadFixture([] {
+        for (const char* id : {"a", "off", "hidden", "b"}) {
+            auto* r = GameObject::Create(id)->AddComponent<Recorder>();
+            r->id = id;
+        }
+    });
+    GameObject::Find("off")->GetComponent<Recorder>()->SetEnabled(false);
+    GameObject::Find("hidden")->SetActive(false);
+    steps.clear();
+    driver.engine().SendApplicationPause(true);
+    driver.engine().SendApplicationPause(false);
+    EXPECT_EQ(steps, (std::vector<std::string>{"a.Paused", "b.Paused", "a.Resumed", "b.Resumed"}));
+}
 
 TEST_F(LifecycleTest, SceneLoadAwakesEveryComponentThenEnablesThem) {
     LoadFixture([] {
@@ -99,6 +115,67 @@ TEST_F(LifecycleTest, ExceptionInUpdateIsLoggedWithObjectAndNextFrameRuns) {
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_NE(errors[0].find("boom"), std::string::npos);
     EXPECT_NE(errors[0].find("Thrower (Recorder)"), std::string::npos);
+}
+
+// The frame calls its behaviours as one batch under one guard: a throw ends only that call.
+TEST_F(LifecycleTest, AThrowingUpdateAmongOthersIsLoggedOnceAndTheOthersStillRun) {
+    std::vector<Recorder*> all;
+    LoadFixture([&] {
+        for (const char* name : {"Before", "Thrower", "After"})
+            all.push_back(GameObject::Create(name)->AddComponent<Recorder>());
+    });
+    all[1]->throwInUpdate = true;
+    Step();
+    for (Recorder* r : all) EXPECT_EQ(r->updates, 1) << r->gameObject()->name();
+    auto errors = log->Messages(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Thrower (Recorder)"), std::string::npos);
+    EXPECT_NE(errors[0].find("Update"), std::string::npos);
+}
+
+// Counts its Updates into a number the test keeps, so the count outlives a destroyed one.
+class Counted : public Behaviour {
+public:
+    int* updates = nullptr;
+    void Update() override { ++*updates; }
+};
+
+// Switches its target off, or destroys it, from its own Update, once.
+class Silencer : public Behaviour {
+public:
+    Counted* target = nullptr;
+    bool destroy = false;
+    void Update() override {
+        if (!target) return;
+        if (destroy)
+            Object::Destroy(target->gameObject());
+        else
+            target->SetEnabled(false);
+        target = nullptr;
+    }
+};
+
+TEST_F(LifecycleTest, ABehaviourSwitchedOffOrDestroyedEarlierInTheFrameGetsNoUpdateThatFrame) {
+    for (bool destroy : {false, true}) {
+        int updates = 0;
+        Silencer* silencer = nullptr;
+        Counted* target = nullptr;
+        LoadFixture([&] {
+            silencer = GameObject::Create("Silencer")->AddComponent<Silencer>();
+            target = GameObject::Create("Target")->AddComponent<Counted>();
+            target->updates = &updates;
+        });
+        Step();
+        ASSERT_EQ(updates, 1);
+        silencer->target = target;
+        silencer->destroy = destroy;
+        Step();
+        EXPECT_EQ(updates, 1) << (destroy ? "destroyed" : "switched off");
+        if (destroy) continue;
+        target->SetEnabled(true);
+        Step();
+        EXPECT_EQ(updates, 2) << "switched on again";
+    }
 }
 
 TEST_F(LifecycleTest, DestroyIsDeferredButPresenceTestFailsAtOnce) {

@@ -41,6 +41,21 @@ TEST(QuaternionTest, LookRotationAndLerp) {
     EXPECT_NEAR((half * Vector3::forward()).magnitude(), 1, 1e-5);
 }
 
+// What the forced look relies on: a look rotation keeps the up reference upright (no roll) for
+// a forward that points up or down, and the interpolation ends exactly on its target rotation,
+// the short way round.
+TEST(QuaternionTest, LookRotationStaysUprightAndLerpEndsOnTheTarget) {
+    Quaternion look = Quaternion::LookRotation({3, -1, -4}, Vector3::up());
+    ExpectNear(look * Vector3::forward(), Vector3{3, -1, -4}.normalized());
+    EXPECT_NEAR((look * Vector3::right()).y, 0, 1e-5f) << "no roll";
+    EXPECT_GT((look * Vector3::up()).y, 0);
+    Quaternion from = Quaternion::Euler(0, 10, 0);
+    EXPECT_LT(Quaternion::Angle(Quaternion::Lerp(from, look, 1), look), 1e-3f);
+    Quaternion flipped{-look.x, -look.y, -look.z, -look.w};  // the same rotation
+    Quaternion half = Quaternion::Lerp(from, flipped, 0.5f);
+    EXPECT_LT(Quaternion::Angle(half, from), Quaternion::Angle(from, look) * 0.5f + 0.5f);
+}
+
 TEST(RandomTest, SameSeedGivesSameDrawsAndRangesHoldTheirBounds) {
     auto draw = [] {
         std::vector<float> out;

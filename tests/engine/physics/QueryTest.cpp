@@ -42,6 +42,12 @@ TEST_P(OverlapSphereTest, HonoursTheLayerMaskAndTheTriggerSetting) {
     const OverlapCase c = GetParam();
     Physics::queriesHitTriggers = c.hitTriggers;
     EXPECT_EQ(Names(Physics::OverlapSphere({0, 0, 0}, 1.0f, c.layerMask)), c.expected);
+    // The buffer-filling form finds the same, into a list it clears first.
+    std::vector<Collider*> kept = Physics::OverlapSphere({10, 0, 0}, 1.0f);
+    ASSERT_EQ(Names(kept), (std::vector<std::string>{"Far"}));
+    EXPECT_EQ(Physics::OverlapSphereNonAlloc({0, 0, 0}, 1.0f, kept, c.layerMask),
+              c.expected.size());
+    EXPECT_EQ(Names(kept), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

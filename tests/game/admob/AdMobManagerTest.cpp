@@ -142,10 +142,8 @@ TEST_F(AdMobManagerTest, ConsentProcessedIsSetWhenTheFailedUpdateStepReturns) {
     AdMobManager* manager = Start([&](AdMobManager& m) {
         m.OnCMPProcessComplete.Subscribe([&] { processedWhenRaised = m.IsCMPProcessed(); });
     });
-    for (int i = 0; i < 2000 && !log->Contains("CMP 처리 완료 - AdMob 초기화 시작"); ++i) {
-        Step();
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
+    standins::PlayUntil(*driver,
+                        [&] { return log->Contains("CMP 처리 완료 - AdMob 초기화 시작"); });
     EXPECT_TRUE(processedWhenRaised);
     EXPECT_TRUE(manager->IsCMPProcessed());
     EXPECT_FALSE(log->Contains("AdMob 초기화 완료"));
@@ -425,11 +423,10 @@ TEST_F(AdMobManagerTest, ALaterLoadOfTheSameKindReleasesTheOneItReplaces) {
     AdService::settings.latency = std::chrono::milliseconds(300);
     manager->LoadInterstitialAd();  // nothing held: no release, a second request in flight
     std::shared_ptr<Interstitial> first;
-    for (int i = 0; i < 2000 && !first; ++i) {
-        Step();
+    standins::PlayUntil(*driver, [&] {
         first = manager->heldInterstitial();
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
+        return first != nullptr;
+    });
     ASSERT_TRUE(first);
     EXPECT_FALSE(first->isDestroyed());
     Settle();

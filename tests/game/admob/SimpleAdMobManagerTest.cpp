@@ -145,10 +145,8 @@ TEST_F(SimpleAdMobManagerRuns, EveryConsentOutcomeStillStartsTheAdService) {
                 "Ads", [] { GameObject::Create("AdService")->AddComponent<SimpleAdMobManager>(); });
             ASSERT_TRUE(run.LoadScene("Ads"));
             // The required form stays up for 3 s of real time before the start goes on.
-            for (int i = 0; i < 600 && !log->Contains("전면 광고 로드 성공"); ++i) {
-                run.Step();
-                std::this_thread::sleep_for(100us);
-            }
+            standins::PlayUntil(
+                run, [&] { return log->Contains("전면 광고 로드 성공"); }, 600);
             EXPECT_EQ(ServiceLines(), Concat(c.consentLines, kStarted));
             EXPECT_EQ(AdService::startCount(), 1);
         }

@@ -17,8 +17,18 @@ protected:
         LoadFixture([&] { scene = RoundScene::Build(subtleCount, impactCount, withFade); });
         Step();  // Start: no tutorial panel, so the tutorial round starts at once
     }
-    // Plays verdicts until the controller is back in an open round.
-    void FinishTransition() { Step(150); }
+    // Plays the transition after a verdict until the next round's line is written and the fade
+    // has gone, i.e. the controller is back in an open round.
+    void FinishTransition() {
+        const size_t before = log->entries.size();
+        auto nextRoundOpen = [&] {
+            bool logged = false;
+            for (size_t i = before; i < log->entries.size(); ++i)
+                logged = logged || log->entries[i].message.find("이상현상:") != std::string::npos;
+            return logged && !(scene.fade && scene.fade->gameObject()->activeSelf());
+        };
+        ASSERT_TRUE(driver.RunUntil(nextRoundOpen, 300)) << "the next round never opened";
+    }
     // Judges the current regular round rightly or wrongly.
     void Judge(bool right) {
         bool anomaly = scene.gm->hasAnomaly;
@@ -141,10 +151,12 @@ TEST_F(RoundControllerTest, EmptyPoolAnomalyRoundStillCountsAndAnomalyDoorIsRigh
     Load(0, 0);
     scene.gm->PlayerJudgedNormal();
     FinishTransition();
-    while (!scene.gm->hasAnomaly) {
+    // At 40% a round, the seeded generator draws an anomaly round well within 20.
+    for (int round = 0; round < 20 && !scene.gm->hasAnomaly; ++round) {
         Judge(true);
         FinishTransition();
     }
+    ASSERT_TRUE(scene.gm->hasAnomaly) << "no anomaly round in 20";
     EXPECT_EQ(scene.gm->GetFoundAnomalyCount(), 1);
     EXPECT_FALSE(scene.gm->currentAnomaly.IsSet());
     int floor = scene.gm->GetCurrentFloor();

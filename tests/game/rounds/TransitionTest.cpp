@@ -76,10 +76,12 @@ TEST_F(TransitionTest, ArmedAnomalyNeverTriggeredIsDeactivatedBehindTheBlackScre
     scene.subtle[0]->triggerType = AnomalyTriggerType::OnTrigger;
     scene.gm->PlayerJudgedNormal();
     RunToNextRound();
-    while (!scene.gm->hasAnomaly) {
+    // At 40% a round, the seeded generator draws an anomaly round well within 20.
+    for (int round = 0; round < 20 && !scene.gm->hasAnomaly; ++round) {
         scene.gm->PlayerJudgedNormal();
         RunToNextRound();
     }
+    ASSERT_TRUE(scene.gm->hasAnomaly) << "no anomaly round in 20";
     TestAnomaly* a = scene.subtle[0];
     EXPECT_TRUE(a->isArmed);
     EXPECT_EQ(a->activations, 0);

@@ -187,12 +187,7 @@ protected:
     }
     // Steps (letting the service threads run) until done() holds; false after maxFrames.
     bool StepUntil(const std::function<bool()>& done, int maxFrames = 3000) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            Step();
-        }
-        return done();
+        return standins::PlayUntil(driver, done, maxFrames);
     }
     bool Settled() { return standins::Idle(); }
 };

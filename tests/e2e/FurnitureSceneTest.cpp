@@ -1,0 +1,219 @@
+// The real "GameScene", played through the scripted input: the cabinet's drawer, the note and the
+// picture on a normal and an anomaly floor (their pop-up drawn offscreen), and the two hooks.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Resource/Scripts/System/Interactable/Drawer.h"
+#include "Resource/Scripts/System/Interactable/ImageInteractable.h"
+#include "Resource/Scripts/System/Interactable/TextInteractable.h"
+#include "Resource/Scripts/System/InteractionManager.h"
+#include "Resource/Scripts/System/PopupUI.h"
+#include "Resource/Scripts/UI/TutorialUI.h"
+#include "e2e/FixtureCorridor.h"
+#include "engine/app/OffscreenRenderer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/Text.h"
+#include "scenes/Corridor.h"
+#include "scenes/Furniture.h"
+#include "scenes/Scenes.h"
+
+using namespace engine;
+namespace furniture = scenes::furniture;
+
+namespace {
+
+// One GL context for the whole binary, made after static initialisation.
+OffscreenRenderer* gRenderer = nullptr;
+
+class OffscreenEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        renderer_ = std::make_unique<OffscreenRenderer>(1280, 720);
+        gRenderer = renderer_.get();
+    }
+    void TearDown() override {
+        gRenderer = nullptr;
+        renderer_.reset();
+    }
+
+private:
+    std::unique_ptr<OffscreenRenderer> renderer_;
+};
+
+[[maybe_unused]] auto* const gEnvironment =
+    ::testing::AddGlobalTestEnvironment(new OffscreenEnvironment);
+
+class FurnitureSceneTest : public E2eFixture {
+protected:
+    void TearDown() override {
+        if (gRenderer) gRenderer->Detach();
+    }
+    void LoadGameScene(uint32_t seed) {
+        Random::InitState(seed);
+        scenes::RegisterScenes();
+        ASSERT_TRUE(driver.LoadScene("GameScene"));
+        gm = game::GameManager::Instance().Get();
+        player = GameObject::FindWithTag("Player")->transform();
+        ASSERT_TRUE(Play(
+            [] { return game::TutorialUI::Instance()->confirmButton->IsInteractableNow(); }, 120));
+        Script(InputScript().Press(KeyCode::Return, 0));
+        ASSERT_TRUE(Play([&] { return log->Contains("[B1층] 튜토리얼 - 이상현상 없음"); }, 120));
+    }
+    static void Script(const InputScript& script) {
+        Input::SetBackend(std::make_unique<ScriptedInput>(script));
+    }
+    // Walks straight along the corridor (facing down it) until the player passes z.
+    void WalkTo(float z) {
+        const bool ahead = z > player->position().z;
+        Script(InputScript().Hold("Vertical", ahead ? 1.0f : -1.0f, 0));
+        ASSERT_TRUE(Play([&] { return ahead == (player->position().z >= z); }, 60 * 15))
+            << "never reached z " << z;
+        Script(InputScript().Hold("Vertical", 0, 0));
+        Play([] { return false; }, 2);
+    }
+    // Turns on the spot until the camera looks along the given direction.
+    void TurnUntilFacing(Vector3 direction, float mouseX) {
+        Script(InputScript().Hold("Mouse X", mouseX, 0));
+        ASSERT_TRUE(Play([&] { return Vector3::Dot(View()->forward(), direction) > 0.99f; }, 300));
+        Script(InputScript().Hold("Mouse X", 0, 0));
+        Play([] { return false; }, 1);
+    }
+    static Transform* View() { return Camera::main()->transform(); }
+    static std::string Caption() {
+        return game::InteractionManager::Instance()->interactButton->caption()->text;
+    }
+    // Waits for the prompt to offer label, then presses E.
+    void UsePrompt(const std::string& label) {
+        auto button = game::InteractionManager::Instance()->interactButton;
+        ASSERT_TRUE(Play([&] { return Caption() == label && button->IsInteractableNow(); }, 90))
+            << "the prompt shows \"" << Caption() << "\"";
+        Script(InputScript().Press(KeyCode::E, 0));
+        Play([] { return false; }, 1);
+    }
+    static CanvasGroup* PopupGroup() { return game::PopupUI::Instance()->canvasGroup.Get(); }
+    void WaitPopupOpen() {
+        ASSERT_TRUE(
+            Play([] { return PopupGroup()->alpha == 1 && PopupGroup()->interactable; }, 60));
+    }
+    void ClosePopup() {
+        Script(InputScript().Press(KeyCode::Escape, 0));
+        ASSERT_TRUE(Play([] { return PopupGroup()->alpha == 0; }, 60));
+    }
+    // The pop-up's middle, drawn offscreen: RGB of every pixel of the centre 400 x 300.
+    std::vector<uint8_t> PopupFrame() {
+        EXPECT_TRUE(gRenderer && gRenderer->ok());
+        if (!gRenderer || !gRenderer->ok()) return {};
+        gRenderer->renderEveryFrame = false;
+        gRenderer->Attach(driver.engine());
+        gRenderer->RenderNextFrame();
+        Step();
+        gRenderer->Detach();
+        std::vector<uint8_t> all = gRenderer->ReadPixels(), middle;
+        for (int y = 210; y < 510; ++y)
+            for (int x = 440; x < 840; ++x)
+                for (int c = 0; c < 3; ++c) middle.push_back(all[(y * 1280 + x) * 4 + c]);
+        return middle;
+    }
+    static double MeanDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+        if (a.size() != b.size() || a.empty()) return 0;
+        double sum = 0;
+        for (size_t i = 0; i < a.size(); ++i) sum += std::abs(a[i] - b[i]);
+        return sum / a.size();
+    }
+    // Judges floors right at the end door until one carries an anomaly (floor 0 with this seed).
+    void ReachAnAnomalyFloor() {
+        for (int round = 0; round < 8 && !(gm->GetCurrentFloor() >= 0 && gm->HasAnomaly());
+             ++round) {
+            WalkTo(scenes::corridor::kEndZ - 1.2f);
+            UsePrompt("No Anomaly");
+            RunToNextRound();
+        }
+        ASSERT_TRUE(gm->HasAnomaly());
+    }
+
+    Transform* player = nullptr;
+};
+
+TEST_F(FurnitureSceneTest, CabinetDrawerOpensThroughThePromptAndShowsWhatLiesInIt) {
+    LoadGameScene(1);
+    auto* drawer = GameObject::Find("CabinetDrawerNear")->GetComponent<game::Drawer>();
+    ASSERT_EQ(drawer->contentsOnOpen.size(), 1u);
+    GameObject* key = drawer->contentsOnOpen[0].Get();
+    EXPECT_FALSE(key->activeSelf());
+
+    WalkTo(furniture::kCabinetZ - furniture::kDrawerSpacing / 2);
+    UsePrompt("서랍 열기");
+    ASSERT_TRUE(Play([&] { return key->activeSelf(); }, 60)) << "the key appears";
+    EXPECT_TRUE(drawer->IsOpen());
+    ASSERT_TRUE(Play([] { return Caption() == "서랍 닫기"; }, 60));
+}
+
+TEST_F(FurnitureSceneTest, NoteAndPictureShowTheirNormalAndAnomalousVariants) {
+    LoadGameScene(7);
+    auto* note = GameObject::Find("Note")->GetComponent<game::TextInteractable>();
+    auto* picture = GameObject::Find("Picture")->GetComponent<game::ImageInteractable>();
+    game::PopupUI* popup = game::PopupUI::Instance().Get();
+
+    // The tutorial floor carries no anomaly.
+    WalkTo(furniture::kNoteZ);
+    UsePrompt("Examine");
+    WaitPopupOpen();
+    EXPECT_EQ(popup->contentText->text, note->normalText);
+    const auto normalNote = PopupFrame();
+    ClosePopup();
+    WalkTo(furniture::kPictureZ);
+    UsePrompt("Examine");
+    WaitPopupOpen();
+    EXPECT_EQ(popup->contentImage->sprite, picture->normalImage);
+    const auto normalPicture = PopupFrame();
+    ClosePopup();
+
+    ReachAnAnomalyFloor();
+    WalkTo(furniture::kNoteZ);
+    UsePrompt("Examine");
+    WaitPopupOpen();
+    EXPECT_NE(popup->contentText->text, note->normalText);
+    EXPECT_EQ(popup->contentText->color, note->anomalyColor);
+    const auto anomalousNote = PopupFrame();
+    ClosePopup();
+    WalkTo(furniture::kPictureZ);
+    UsePrompt("Examine");
+    WaitPopupOpen();
+    EXPECT_EQ(popup->contentImage->sprite, picture->anomalyImages[0]);
+    EXPECT_EQ(popup->contentImage->transform()->localScale(), Vector3(1, -1, 1));
+    const auto anomalousPicture = PopupFrame();
+
+    EXPECT_GT(MeanDifference(normalNote, anomalousNote), 2.0) << "the note's text and colour";
+    EXPECT_GT(MeanDifference(normalPicture, anomalousPicture), 20.0) << "grey and upside down";
+}
+
+TEST_F(FurnitureSceneTest, LampSwitchesWithTheZoneAndNoticeChangesWhileLookedAt) {
+    LoadGameScene(1);
+    auto* lamp = GameObject::Find("LampLight")->GetComponent<Light>();
+    auto* notice = GameObject::Find("NoticeText")->GetComponent<TextMesh>();
+    EXPECT_FALSE(lamp->enabled());
+
+    WalkTo(furniture::kLampZoneStartZ + 0.5f);
+    EXPECT_TRUE(lamp->enabled()) << "on as the player walks in";
+    WalkTo(furniture::kLampZoneStartZ - 1.0f);
+    EXPECT_FALSE(lamp->enabled()) << "off as he walks out";
+
+    WalkTo(furniture::kNoticeZ);
+    EXPECT_TRUE(lamp->enabled());
+    EXPECT_EQ(notice->text, furniture::kNoticeText);
+    TurnUntilFacing({-1, 0, 0}, -1);  // the notice on the left wall
+    EXPECT_EQ(notice->text, furniture::kNoticeWatchedText);
+    TurnUntilFacing({0, 0, 1}, 1);
+    EXPECT_EQ(notice->text, furniture::kNoticeText);
+}
+
+}  // namespace

@@ -283,6 +283,9 @@ TEST_P(SubtleAnomaliesTest, DrawnSeenJudgedBothWaysAndGoneAfterTheTransition) {
     ConfirmTutorialAndLeaveB1();
     ASSERT_TRUE(gm->HasAnomaly()) << "seed " << kSeed << " rolls an anomaly on floor 0";
     ASSERT_EQ(gm->currentAnomaly.TryGet(), anomaly);
+    const bool waitsForItsVolume = anomaly->triggerType == game::AnomalyTriggerType::OnTrigger;
+    EXPECT_EQ(anomaly->isArmed, waitsForItsVolume);
+    EXPECT_EQ(anomaly->isActive, !waitsForItsVolume);
 
     WalkTo(c.viewZ);
     EXPECT_TRUE(anomaly->isActive) << "started at the round start or by its trigger volume";

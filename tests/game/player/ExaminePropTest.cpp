@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "PromptFixture.h"
+#include "PromptUnderTest.h"
 #include "Resource/Scripts/System/Interactable/ImageInteractable.h"
 #include "Resource/Scripts/System/Interactable/SoundInteractable.h"
 #include "Resource/Scripts/System/Interactable/TextInteractable.h"

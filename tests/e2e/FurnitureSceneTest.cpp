@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "OffscreenEnvironment.h"
 #include "Resource/Scripts/System/Interactable/Drawer.h"
 #include "Resource/Scripts/System/Interactable/ImageInteractable.h"
 #include "Resource/Scripts/System/Interactable/TextInteractable.h"
@@ -15,7 +16,6 @@
 #include "Resource/Scripts/System/PopupUI.h"
 #include "Resource/Scripts/UI/TutorialUI.h"
 #include "e2e/FixtureCorridor.h"
-#include "engine/app/OffscreenRenderer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
@@ -31,26 +31,7 @@ namespace furniture = scenes::furniture;
 
 namespace {
 
-// One GL context for the whole binary, made after static initialisation.
-OffscreenRenderer* gRenderer = nullptr;
-
-class OffscreenEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        renderer_ = std::make_unique<OffscreenRenderer>(1280, 720);
-        gRenderer = renderer_.get();
-    }
-    void TearDown() override {
-        gRenderer = nullptr;
-        renderer_.reset();
-    }
-
-private:
-    std::unique_ptr<OffscreenRenderer> renderer_;
-};
-
-[[maybe_unused]] auto* const gEnvironment =
-    ::testing::AddGlobalTestEnvironment(new OffscreenEnvironment);
+[[maybe_unused]] auto* const gEnvironment = OffscreenEnvironment::Add(1280, 720);
 
 class FurnitureSceneTest : public E2eFixture {
 protected:

@@ -7,35 +7,16 @@
 #include <memory>
 #include <vector>
 
+#include "OffscreenEnvironment.h"
 #include "Resource/Scripts/Impact/Anomaly/ImpactAnomaly_LightsOut.h"
 #include "e2e/ImpactFloor.h"
-#include "engine/app/OffscreenRenderer.h"
 #include "engine/audio/AudioSource.h"
 
 using namespace engine;
 
 namespace {
 
-// One GL context for the whole binary, made after static initialisation.
-OffscreenRenderer* gRenderer = nullptr;
-
-class OffscreenEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        renderer_ = std::make_unique<OffscreenRenderer>(640, 360);
-        gRenderer = renderer_.get();
-    }
-    void TearDown() override {
-        gRenderer = nullptr;
-        renderer_.reset();
-    }
-
-private:
-    std::unique_ptr<OffscreenRenderer> renderer_;
-};
-
-[[maybe_unused]] auto* const gEnvironment =
-    ::testing::AddGlobalTestEnvironment(new OffscreenEnvironment);
+[[maybe_unused]] auto* const gEnvironment = OffscreenEnvironment::Add(640, 360);
 
 class ImpactRenderTest : public ImpactFloorFixture {
 protected:

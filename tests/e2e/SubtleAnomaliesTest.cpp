@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "OffscreenEnvironment.h"
 #include "Resource/Scripts/Anomaly/ExampleAnomalies.h"
 #include "Resource/Scripts/Subtle/anomaly/SubtleAnomaly_BehindYou.h"
 #include "Resource/Scripts/Subtle/anomaly/SubtleAnomaly_CeilingLower.h"
@@ -18,7 +19,6 @@
 #include "Resource/Scripts/Subtle/anomaly/SubtleAnomaly_Footsteps.h"
 #include "Resource/Scripts/UI/TutorialUI.h"
 #include "e2e/FixtureCorridor.h"
-#include "engine/app/OffscreenRenderer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/FindObjects.h"
 #include "engine/core/GameObject.h"
@@ -43,26 +43,7 @@ constexpr int kWidth = 640, kHeight = 360;
 constexpr float kWalkSpeed = 3.5f;  // the player controller's default
 constexpr uint32_t kSeed = 7;       // rolls an anomaly on floor 0
 
-OffscreenRenderer* gRenderer = nullptr;
-
-class OffscreenEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        renderer_ = std::make_unique<OffscreenRenderer>(kWidth, kHeight);
-        renderer_->renderEveryFrame = false;
-        gRenderer = renderer_.get();
-    }
-    void TearDown() override {
-        gRenderer = nullptr;
-        renderer_.reset();
-    }
-
-private:
-    std::unique_ptr<OffscreenRenderer> renderer_;
-};
-
-[[maybe_unused]] auto* const gEnvironment =
-    ::testing::AddGlobalTestEnvironment(new OffscreenEnvironment);
+[[maybe_unused]] auto* const gEnvironment = OffscreenEnvironment::Add(kWidth, kHeight);
 
 // How a case shows its anomaly.
 enum class Evidence { Picture, Sound, Behind };
@@ -148,6 +129,7 @@ protected:
     void SetUp() override {
         ASSERT_NE(gRenderer, nullptr);
         ASSERT_TRUE(gRenderer->ok()) << gRenderer->error();
+        gRenderer->renderEveryFrame = false;  // only the frames a case compares
         gRenderer->Attach(driver.engine());
         Random::InitState(kSeed);
         scenes::RegisterScenes();

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "OffscreenEnvironment.h"
 #include "SceneUnderTest.h"
-#include "engine/app/OffscreenRenderer.h"
 #include "engine/core/FindObjects.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -30,26 +30,7 @@ using rendertest::kSceneUnderTest;
 
 constexpr int kWidth = 1280, kHeight = 720;
 
-// One GL context for the whole binary, made after static initialisation.
-OffscreenRenderer* gRenderer = nullptr;
-
-class OffscreenEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        renderer_ = std::make_unique<OffscreenRenderer>(kWidth, kHeight),
-        gRenderer = renderer_.get();
-    }
-    void TearDown() override {
-        gRenderer = nullptr;
-        renderer_.reset();
-    }
-
-private:
-    std::unique_ptr<OffscreenRenderer> renderer_;
-};
-
-[[maybe_unused]] auto* const gEnvironment =
-    ::testing::AddGlobalTestEnvironment(new OffscreenEnvironment);
+[[maybe_unused]] auto* const gEnvironment = OffscreenEnvironment::Add(kWidth, kHeight);
 
 float Luma(const uint8_t* p) {
     return (0.2126f * p[0] + 0.7152f * p[1] + 0.0722f * p[2]) / 255.0f;

@@ -40,17 +40,8 @@ protected:
     }
     void LoadGameScene(uint32_t seed) {
         Random::InitState(seed);
-        scenes::RegisterScenes();
-        ASSERT_TRUE(driver.LoadScene("GameScene"));
-        gm = game::GameManager::Instance().Get();
-        player = GameObject::FindWithTag("Player")->transform();
-        ASSERT_TRUE(Play(
-            [] { return game::TutorialUI::Instance()->confirmButton->IsInteractableNow(); }, 120));
-        Script(InputScript().Press(KeyCode::Return, 0));
-        ASSERT_TRUE(Play([&] { return log->Contains("[B1층] 튜토리얼 - 이상현상 없음"); }, 120));
-    }
-    static void Script(const InputScript& script) {
-        Input::SetBackend(std::make_unique<ScriptedInput>(script));
+        LoadRealGameScene();
+        ConfirmTutorial();
     }
     // Walks straight along the corridor (facing down it) until the player passes z.
     void WalkTo(float z) {
@@ -120,8 +111,6 @@ protected:
         }
         ASSERT_TRUE(gm->HasAnomaly());
     }
-
-    Transform* player = nullptr;
 };
 
 TEST_F(FurnitureSceneTest, CabinetDrawerOpensThroughThePromptAndShowsWhatLiesInIt) {

@@ -132,10 +132,7 @@ protected:
         gRenderer->renderEveryFrame = false;  // only the frames a case compares
         gRenderer->Attach(driver.engine());
         Random::InitState(kSeed);
-        scenes::RegisterScenes();
-        ASSERT_TRUE(driver.LoadScene("GameScene"));
-        gm = game::GameManager::Instance().Get();
-        player = GameObject::FindWithTag("Player")->transform();
+        LoadRealGameScene();
         anomaly = AnomalyNamed<game::AnomalyBase>(GetParam().anomaly);
         ASSERT_NE(anomaly, nullptr) << GetParam().anomaly;
         Step();
@@ -143,7 +140,6 @@ protected:
     }
     void TearDown() override { gRenderer->Detach(); }
 
-    void Script(InputScript script) { Input::SetBackend(std::make_unique<ScriptedInput>(script)); }
     // Straight along the corridor from where the player stands to z, then still.
     void WalkTo(float z) {
         float seconds = std::fabs(z - player->position().z) / kWalkSpeed;
@@ -171,10 +167,7 @@ protected:
                    .Press(KeyCode::E, seconds + 0.4));
     }
     void ConfirmTutorialAndLeaveB1() {
-        ASSERT_TRUE(Play(
-            [] { return game::TutorialUI::Instance()->confirmButton->IsInteractableNow(); }, 120));
-        Script(InputScript().Press(KeyCode::Return, 0));
-        ASSERT_TRUE(Play([&] { return log->Contains("[B1층] 튜토리얼 - 이상현상 없음"); }, 120));
+        ConfirmTutorial();
         UseDoor(true);
         ASSERT_TRUE(Play([&] { return gm->GetCurrentFloor() == 0; }, 60 * 4));
         RunToNextRound();
@@ -254,7 +247,6 @@ protected:
         TurnAround();  // facing the end door again, for the same walk as the normal floor's
     }
 
-    Transform* player = nullptr;
     game::AnomalyBase* anomaly = nullptr;
     NormalState normal;
 };

@@ -125,15 +125,6 @@ std::shared_ptr<Texture> FaceTexture() {
     return Texture::Create("FigureFace", kWidth, kHeight, std::move(px));
 }
 
-Material Matte(Color color, std::shared_ptr<Texture> texture = nullptr,
-               Color emission = Color::black()) {
-    Material m;
-    m.color = color;
-    m.texture = std::move(texture);
-    m.emission = emission;
-    return m;
-}
-
 GameObject* Part(const std::string& name, Transform* parent, PrimitiveMesh mesh, Vector3 position,
                  Vector3 scale, Material material, Quaternion rotation = Quaternion::identity()) {
     GameObject* go = GameObject::Create(name, parent);
@@ -158,24 +149,24 @@ GameObject* BuildFigure(const std::string& name, const std::shared_ptr<Texture>&
     const Color hair(0.03f, 0.03f, 0.03f);
     constexpr float ahead = 0.45f;
     Part(name + "Body", t, PrimitiveMesh::Capsule, {0, -0.22f, ahead}, {0.46f, 0.78f, 0.3f},
-         Matte(cloth));
+         kit::Matte(cloth));
     Part(name + "Neck", t, PrimitiveMesh::Capsule, {0, 0.5f, ahead}, {0.09f, 0.08f, 0.09f},
-         Matte(skin));
+         kit::Matte(skin));
     Part(name + "Head", t, PrimitiveMesh::Sphere, {0, 0.66f, ahead}, {0.27f, 0.34f, 0.27f},
-         Matte(Color::white(), face, Color(0.05f, 0.05f, 0.05f)));
+         kit::Matte(Color::white(), face, Color(0.05f, 0.05f, 0.05f)));
     // Long hair down her back and two wet strands hanging in front of her shoulders.
     Part(name + "Hair", t, PrimitiveMesh::Box, {0, 0.36f, ahead + 0.07f}, {0.3f, 0.66f, 0.1f},
-         Matte(hair));
+         kit::Matte(hair));
     for (float side : {-1.0f, 1.0f})
         Part(name + "Strand" + (side < 0 ? "L" : "R"), t, PrimitiveMesh::Box,
-             {side * 0.11f, 0.36f, ahead - 0.08f}, {0.06f, 0.5f, 0.05f}, Matte(hair));
+             {side * 0.11f, 0.36f, ahead - 0.08f}, {0.06f, 0.5f, 0.05f}, kit::Matte(hair));
     // Arms reaching toward the player, hands pale and bony.
     for (float side : {-1.0f, 1.0f}) {
         std::string s = side < 0 ? "Left" : "Right";
         Part(name + "Arm" + s, t, PrimitiveMesh::Capsule, {side * 0.2f, 0.33f, ahead - 0.24f},
-             {0.08f, 0.28f, 0.08f}, Matte(cloth), Quaternion::Euler(-78, side * -8, 0));
+             {0.08f, 0.28f, 0.08f}, kit::Matte(cloth), Quaternion::Euler(-78, side * -8, 0));
         Part(name + "Hand" + s, t, PrimitiveMesh::Sphere, {side * 0.18f, 0.39f, ahead - 0.5f},
-             {0.07f, 0.06f, 0.12f}, Matte(Color(0.58f, 0.6f, 0.55f)));
+             {0.07f, 0.06f, 0.12f}, kit::Matte(Color(0.58f, 0.6f, 0.55f)));
     }
     // A cold glow on her face, so she shows wherever the corridor's lights don't reach.
     kit::PointLight(name + "Glow", {0, 0.75f, ahead - 0.6f}, Color(0.7f, 0.8f, 1.0f), 1.4f, 1.6f,

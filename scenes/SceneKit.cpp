@@ -6,6 +6,14 @@ namespace scenes::kit {
 
 using namespace engine;
 
+Material Matte(Color color, std::shared_ptr<Texture> texture, Color emission) {
+    Material m;
+    m.color = color;
+    m.texture = std::move(texture);
+    m.emission = emission;
+    return m;
+}
+
 GameObject* Box(const std::string& name, Vector3 position, Vector3 size, Material material,
                 Transform* parent, bool solid) {
     GameObject* go = GameObject::Create(name, parent);

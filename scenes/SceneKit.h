@@ -23,6 +23,9 @@ namespace scenes::kit {
 // The layer whose colliders the interaction prompt searches.
 inline constexpr int kInteractableLayer = 8;
 
+// A surface of one colour, optionally textured (the texture multiplies the colour) and glowing.
+engine::Material Matte(engine::Color color, std::shared_ptr<engine::Texture> texture = nullptr,
+                       engine::Color emission = engine::Color::black());
 engine::GameObject* Box(const std::string& name, engine::Vector3 position, engine::Vector3 size,
                         engine::Material material, engine::Transform* parent = nullptr,
                         bool solid = true);

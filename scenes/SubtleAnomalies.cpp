@@ -92,15 +92,6 @@ std::shared_ptr<Texture> EyePoster() {
     return p.Done("EyePoster");
 }
 
-Material Matte(Color color, std::shared_ptr<Texture> texture = nullptr,
-               Color emission = Color::black()) {
-    Material m;
-    m.color = color;
-    m.texture = std::move(texture);
-    m.emission = emission;
-    return m;
-}
-
 // Sounds, made at build time.
 std::shared_ptr<AudioClip> LightHum() {
     auto low = AudioSynth::Tone("HumLow", 100, 2, 0.12f);
@@ -170,8 +161,8 @@ GameObject* Chair(Vector3 position) {
     GameObject* chair = GameObject::Create("Chair");
     chair->transform()->SetPosition(position);
     chair->transform()->SetRotation(Quaternion::Euler(0, 70, 0));  // turned towards the corridor
-    const Material plastic = Matte(Color(0.6f, 0.12f, 0.1f));
-    const Material steel = Matte(Color(0.35f, 0.35f, 0.37f));
+    const Material plastic = kit::Matte(Color(0.6f, 0.12f, 0.1f));
+    const Material steel = kit::Matte(Color(0.35f, 0.35f, 0.37f));
     kit::Box("ChairSeat", {0, 0.46f, 0}, {0.46f, 0.05f, 0.46f}, plastic, chair->transform(), false);
     kit::Box("ChairBack", {0, 0.76f, -0.21f}, {0.46f, 0.5f, 0.04f}, plastic, chair->transform(),
              false);
@@ -185,14 +176,14 @@ GameObject* Chair(Vector3 position) {
 GameObject* Bucket(Vector3 position) {
     GameObject* bucket = GameObject::Create("Bucket");
     bucket->transform()->SetPosition(position);
-    const Material blue = Matte(Color(0.12f, 0.3f, 0.7f));
+    const Material blue = kit::Matte(Color(0.12f, 0.3f, 0.7f));
     kit::Box("BucketBody", {0, 0.17f, 0}, {0.32f, 0.34f, 0.32f}, blue, bucket->transform(), false);
-    kit::Box("BucketWater", {0, 0.33f, 0}, {0.28f, 0.01f, 0.28f}, Matte(Color(0.2f, 0.22f, 0.2f)),
-             bucket->transform(), false);
-    kit::Box("BucketHandle", {0, 0.42f, 0}, {0.3f, 0.02f, 0.02f}, Matte(Color(0.6f, 0.6f, 0.6f)),
-             bucket->transform(), false);
+    kit::Box("BucketWater", {0, 0.33f, 0}, {0.28f, 0.01f, 0.28f},
+             kit::Matte(Color(0.2f, 0.22f, 0.2f)), bucket->transform(), false);
+    kit::Box("BucketHandle", {0, 0.42f, 0}, {0.3f, 0.02f, 0.02f},
+             kit::Matte(Color(0.6f, 0.6f, 0.6f)), bucket->transform(), false);
     kit::Box("MopHandle", {0.08f, 0.75f, 0.06f}, {0.03f, 1.5f, 0.03f},
-             Matte(Color(0.55f, 0.45f, 0.3f)), bucket->transform(), false);
+             kit::Matte(Color(0.55f, 0.45f, 0.3f)), bucket->transform(), false);
     return bucket;
 }
 
@@ -202,12 +193,12 @@ GameObject* Picture(const std::string& name, float z, float height, float width,
     constexpr float kWall = -corridor::kWidth / 2;
     GameObject* frame =
         kit::Box(name, {kWall + 0.015f, 1.65f, z}, {0.02f, height + 0.08f, width + 0.08f},
-                 Matte(Color(0.22f, 0.15f, 0.08f)), nullptr, false);
+                 kit::Matte(Color(0.22f, 0.15f, 0.08f)), nullptr, false);
     GameObject* canvas = GameObject::Create(name + "Canvas", frame->transform());
     canvas->transform()->SetLocalPosition({0.4f, 0, 0});
     canvas->transform()->SetLocalScale({0.5f, height / (height + 0.08f), width / (width + 0.08f)});
     auto* mesh = canvas->AddComponent<MeshRenderer>();
-    mesh->material = Matte(Color::white(), std::move(picture));
+    mesh->material = kit::Matte(Color::white(), std::move(picture));
     mesh->material.textureSize = {width, height};  // one picture across the face, upright
     return frame;
 }
@@ -216,7 +207,7 @@ GameObject* Picture(const std::string& name, float z, float height, float width,
 TextMesh* WallSign(const std::string& name, float z, const std::string& text, Color ink) {
     constexpr float kWall = corridor::kWidth / 2;
     kit::Box(name + "Plate", {kWall - 0.015f, 1.75f, z}, {0.02f, 0.36f, 1.3f},
-             Matte(Color(0.85f, 0.83f, 0.78f)), nullptr, false);
+             kit::Matte(Color(0.85f, 0.83f, 0.78f)), nullptr, false);
     TextMesh* sign = kit::WorldText(name, {kWall - 0.03f, 1.75f, z}, text, 72, 0.0032f, ink);
     sign->transform()->SetRotation(Quaternion::Euler(0, 90, 0));  // read from the corridor side
     return sign;
@@ -280,7 +271,7 @@ void BuildSubtleAnomalies(game::GameManager* gm, const corridor::Built& corridor
 
     auto* behind = Anomaly<game::SubtleAnomaly_BehindYou>("Anomaly_BehindYou", gm);
     GameObject* shadow =
-        Figure("ShadowFigure", {-0.75f, 0.95f, 7.2f}, 180, Matte(Color(0.03f, 0.03f, 0.035f)));
+        Figure("ShadowFigure", {-0.75f, 0.95f, 7.2f}, 180, kit::Matte(Color(0.03f, 0.03f, 0.035f)));
     LoopingSource(shadow, Breath(), 0.8f);  // what gives it away: breathing at his back
     shadow->SetActive(false);
     behind->behindObject = shadow;
@@ -290,7 +281,7 @@ void BuildSubtleAnomalies(game::GameManager* gm, const corridor::Built& corridor
     if (GameObject* poster = NearestTo(corridor.posters, 7.5f)) {
         auto* replace = Anomaly<game::SubtleAnomaly_Replace>("Anomaly_PosterReplace", gm);
         Transform* original = poster->transform();
-        Material eyePicture = Matte(Color::white(), EyePoster());
+        Material eyePicture = kit::Matte(Color::white(), EyePoster());
         eyePicture.textureSize = {original->localScale().z, original->localScale().y};
         GameObject* eye = kit::Box("PosterEye", original->position(), original->localScale(),
                                    eyePicture, nullptr, false);
@@ -303,8 +294,9 @@ void BuildSubtleAnomalies(game::GameManager* gm, const corridor::Built& corridor
     // A figure in side door A's doorway, shown once the player walks towards it.
     auto* npc =
         Anomaly<game::NpcAppearAnomaly>("Anomaly_DoorwayFigure", gm, AnomalyTriggerType::OnTrigger);
-    npc->npcObject = Figure("DoorwayFigure", {-corridor::kWidth / 2 + 0.32f, 0.95f, 4.5f}, 90,
-                            Matte(Color(0.55f, 0.55f, 0.58f), nullptr, Color(0.05f, 0.05f, 0.06f)));
+    npc->npcObject =
+        Figure("DoorwayFigure", {-corridor::kWidth / 2 + 0.32f, 0.95f, 4.5f}, 90,
+               kit::Matte(Color(0.55f, 0.55f, 0.58f), nullptr, Color(0.05f, 0.05f, 0.06f)));
     npc->npcObject->SetActive(false);
     TriggerAcross("Trigger_DoorwayFigure", 2.5f, npc);
 
@@ -325,8 +317,8 @@ void BuildSubtleAnomalies(game::GameManager* gm, const corridor::Built& corridor
             GameObject* bulkhead = kit::Box(
                 "CeilingBulkhead",
                 {0, centre.y + size.y / 2 + lower->lowerAmount / 2, centre.z + end * size.z},
-                {size.x, lower->lowerAmount, 0.02f}, Matte(Color(0.55f, 0.55f, 0.53f)), nullptr,
-                false);
+                {size.x, lower->lowerAmount, 0.02f}, kit::Matte(Color(0.55f, 0.55f, 0.53f)),
+                nullptr, false);
             bulkhead->transform()->SetParent(ceiling);
         }
         TriggerAcross("Trigger_CeilingLower", 6.0f, lower);

@@ -22,6 +22,7 @@
 #include "engine/audio/AudioSynth.h"
 #include "engine/core/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
+#include "scenes/Drawing.h"
 #include "scenes/SceneKit.h"
 
 namespace scenes {
@@ -31,36 +32,8 @@ using namespace engine;
 namespace {
 
 // Pictures that only these anomalies show.
-struct Pixels {
-    int width, height;
-    std::vector<uint8_t> rgba;
-    Pixels(int w, int h) : width(w), height(h), rgba(static_cast<size_t>(w) * h * 4, 255) {}
-    void Set(int x, int y, Color c) {
-        if (x < 0 || y < 0 || x >= width || y >= height) return;
-        uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
-        p[0] = static_cast<uint8_t>(std::clamp(c.r, 0.0f, 1.0f) * 255);
-        p[1] = static_cast<uint8_t>(std::clamp(c.g, 0.0f, 1.0f) * 255);
-        p[2] = static_cast<uint8_t>(std::clamp(c.b, 0.0f, 1.0f) * 255);
-    }
-    void Fill(int x0, int y0, int x1, int y1, Color c) {
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) Set(x, y, c);
-    }
-    // Inside the ellipse centred at (cx, cy) with radii rx, ry.
-    void Ellipse(float cx, float cy, float rx, float ry, Color c) {
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) {
-                float dx = (x + 0.5f - cx) / rx, dy = (y + 0.5f - cy) / ry;
-                if (dx * dx + dy * dy <= 1) Set(x, y, c);
-            }
-    }
-    std::shared_ptr<Texture> Done(const std::string& name) {
-        return Texture::Create(name, width, height, std::move(rgba));
-    }
-};
-
 std::shared_ptr<Texture> LandscapePicture() {
-    Pixels p(64, 44);
+    Drawing p(64, 44);
     p.Fill(0, 0, 64, 26, Color(0.45f, 0.65f, 0.85f));
     for (int x = 0; x < 64; ++x) {
         int hill = 24 + static_cast<int>(5 * std::sin(x * 0.15f));
@@ -71,7 +44,7 @@ std::shared_ptr<Texture> LandscapePicture() {
 }
 
 std::shared_ptr<Texture> PortraitPicture() {
-    Pixels p(44, 64);
+    Drawing p(44, 64);
     p.Fill(0, 0, 44, 64, Color(0.2f, 0.13f, 0.1f));
     p.Ellipse(22, 40, 17, 18, Color(0.12f, 0.1f, 0.12f));  // shoulders
     p.Ellipse(22, 24, 10, 13, Color(0.85f, 0.75f, 0.65f));
@@ -82,7 +55,7 @@ std::shared_ptr<Texture> PortraitPicture() {
 
 // The poster that takes another's place: one staring eye.
 std::shared_ptr<Texture> EyePoster() {
-    Pixels p(64, 96);
+    Drawing p(64, 96);
     p.Fill(0, 0, 64, 96, Color(0.93f, 0.91f, 0.84f));
     p.Fill(6, 8, 58, 22, Color(0.55f, 0.05f, 0.05f));
     p.Ellipse(32, 52, 26, 15, Color(0.97f, 0.97f, 0.95f));

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "Resource/Scripts/Anomaly/AnomalyTrigger.h"
 #include "Resource/Scripts/Impact/Anomaly/ImpactAnomaly_ForceLook.h"
 #include "Resource/Scripts/Impact/Anomaly/ImpactAnomaly_JumpScare.h"
 #include "Resource/Scripts/Impact/Anomaly/ImpactAnomaly_LightsOut.h"
@@ -17,7 +16,6 @@
 #include "engine/audio/AudioSynth.h"
 #include "engine/core/Mathf.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/LayerMask.h"
 #include "engine/timeline/TimelinePlayer.h"
 #include "scenes/SceneKit.h"
 
@@ -185,16 +183,6 @@ AudioSource* Source(const std::string& name, Vector3 position, std::shared_ptr<A
     return source;
 }
 
-// A volume across the corridor at z that starts its armed anomaly when the player walks in.
-// Rays pass through it, so it never stands in front of what the camera looks at.
-void TriggerAcross(const std::string& name, float z, game::AnomalyBase* target) {
-    GameObject* go = GameObject::Create(name);
-    go->SetLayer(LayerMask::NameToLayer("Ignore Raycast"));
-    go->transform()->SetPosition({0, corridor::kHeight / 2, z});
-    go->AddComponent<BoxCollider>()->size = {corridor::kWidth, corridor::kHeight, 1};
-    go->AddComponent<game::AnomalyTrigger>()->targetAnomaly = target;
-}
-
 // --- The anomalies ---
 
 // A few steps in, the player's head is wrenched round to stare at the return door behind.
@@ -205,7 +193,7 @@ game::AnomalyBase* ForceLook() {
         GameObject::Create("Anomaly_ForceLook")->AddComponent<game::ImpactAnomaly_ForceLook>();
     look->triggerType = game::AnomalyTriggerType::OnTrigger;
     look->lookTarget = target->transform();
-    TriggerAcross("ForceLookTrigger", 9, look);
+    kit::AnomalyTriggerAcross("ForceLookTrigger", 9, 1, look);
     return look;
 }
 
@@ -231,7 +219,7 @@ game::AnomalyBase* LungingFigure(const std::shared_ptr<Texture>& face,
     scare->triggerType = game::AnomalyTriggerType::OnTrigger;
     scare->director = director;
     scare->npcObject = figure;
-    TriggerAcross("LungeTrigger", 23.5f, scare);
+    kit::AnomalyTriggerAcross("LungeTrigger", 23.5f, 1, scare);
     return scare;
 }
 
@@ -246,7 +234,7 @@ game::AnomalyBase* GlidingFigure(const std::shared_ptr<Texture>& face,
     scare->npcObject = figure;
     scare->screamSource = Source("GlidingFigureScream", {0, 1.6f, 10}, nullptr, 0);
     scare->screamClip = scream;
-    TriggerAcross("GlideTrigger", 12, scare);
+    kit::AnomalyTriggerAcross("GlideTrigger", 12, 1, scare);
     return scare;
 }
 
@@ -303,7 +291,7 @@ game::AnomalyBase* DoorSlam(const corridor::Built& corridor) {
         GameObject::Create("Anomaly_DoorSlam")->AddComponent<game::ImpactAnomaly_Timeline>();
     slam->triggerType = game::AnomalyTriggerType::OnTrigger;
     slam->director = director;
-    TriggerAcross("DoorSlamTrigger", 15, slam);
+    kit::AnomalyTriggerAcross("DoorSlamTrigger", 15, 1, slam);
     return slam;
 }
 

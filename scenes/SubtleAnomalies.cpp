@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "Resource/Scripts/Anomaly/AnomalyTrigger.h"
 #include "Resource/Scripts/Anomaly/ExampleAnomalies.h"
 #include "Resource/Scripts/Subtle/anomaly/SubtleAnomaly_Appear.h"
 #include "Resource/Scripts/Subtle/anomaly/SubtleAnomaly_BehindYou.h"
@@ -186,15 +185,6 @@ TextMesh* WallSign(const std::string& name, float z, const std::string& text, Co
     return sign;
 }
 
-// A volume across the corridor that starts its armed anomaly when the player walks in.
-void TriggerAcross(const std::string& name, float z, game::AnomalyBase* target) {
-    GameObject* volume = GameObject::Create(name);
-    volume->SetLayer(2);  // "Ignore Raycast": the camera's rays pass through it
-    volume->transform()->SetPosition({0, corridor::kHeight / 2, z});
-    volume->AddComponent<BoxCollider>()->size = {corridor::kWidth, corridor::kHeight, 0.4f};
-    volume->AddComponent<game::AnomalyTrigger>()->targetAnomaly = target;
-}
-
 template <class T>
 T* Anomaly(const std::string& name, game::GameManager* gm,
            game::AnomalyTriggerType type = game::AnomalyTriggerType::Immediate) {
@@ -271,7 +261,7 @@ void BuildSubtleAnomalies(game::GameManager* gm, const corridor::Built& corridor
         Figure("DoorwayFigure", {-corridor::kWidth / 2 + 0.32f, 0.95f, 4.5f}, 90,
                kit::Matte(Color(0.55f, 0.55f, 0.58f), nullptr, Color(0.05f, 0.05f, 0.06f)));
     npc->npcObject->SetActive(false);
-    TriggerAcross("Trigger_DoorwayFigure", 2.5f, npc);
+    kit::AnomalyTriggerAcross("Trigger_DoorwayFigure", 2.5f, 0.4f, npc);
 
     // The ceiling section over z 10 to 15 comes down, with its lamp, once the player has
     // entered the corridor.
@@ -294,7 +284,7 @@ void BuildSubtleAnomalies(game::GameManager* gm, const corridor::Built& corridor
                 nullptr, false);
             bulkhead->transform()->SetParent(ceiling);
         }
-        TriggerAcross("Trigger_CeilingLower", 6.0f, lower);
+        kit::AnomalyTriggerAcross("Trigger_CeilingLower", 6.0f, 0.4f, lower);
     }
 
     auto* fog = Anomaly<game::SubtleAnomaly_FogDensity>("Anomaly_Fog", gm);
@@ -309,7 +299,7 @@ void BuildSubtleAnomalies(game::GameManager* gm, const corridor::Built& corridor
     stepSource->spatialBlend = 1;
     steps->audioSource = stepSource;
     steps->footstepClip = Footstep();
-    TriggerAcross("Trigger_Footsteps", 9.0f, steps);
+    kit::AnomalyTriggerAcross("Trigger_Footsteps", 9.0f, 0.4f, steps);
 
     auto* waver = Anomaly<game::SubtleAnomaly_LightFlicker>("Anomaly_LightWaver", gm);
     waver->lights = LightsBetween(corridor, 0, 10);

@@ -94,8 +94,9 @@ void SideRoom(const SideDoorPlace& place, const std::shared_ptr<Texture>& wallPa
     // An old cabinet in the corner, and a cold glimmer on the floor that barely lights it.
     kit::Box(name + "Cabinet", {side * (outer + kSideRoomDepth - 0.25f), 0.7f, z + 0.45f},
              {0.45f, 1.4f, 0.7f}, Plain(Color(0.16f, 0.13f, 0.11f)));
-    kit::PointLight(name + "Glimmer", {side * (outer + kSideRoomDepth - 0.3f), 0.3f, z - 0.4f},
-                    Color(0.55f, 0.65f, 0.9f), 0.7f, 1.7f);
+    // Its reach stops short of the corridor, so no corridor surface pays for one more light.
+    kit::PointLight(name + "Glimmer", {side * (outer + kSideRoomDepth - 0.25f), 0.3f, z - 0.4f},
+                    Color(0.55f, 0.65f, 0.9f), 1.2f, 0.85f);
 }
 
 // One side wall of a section, with the doorways of the side doors in it cut out: the piece
@@ -167,8 +168,10 @@ Built BuildCorridor() {
         const std::string n = std::to_string(section);
         kit::Box("Floor" + n, {0, -0.05f, z}, {kWidth, 0.1f, len},
                  Textured(floorTiles, Color(0.8f, 0.78f, 0.74f), kTileRepeat));
-        kit::Box("Ceiling" + n, {0, kHeight + 0.05f, z}, {kWidth, 0.1f, len},
-                 Textured(ceilingPanels, Color(0.7f, 0.7f, 0.68f), kCeilingRepeat));
+        built.ceilings.push_back(
+            kit::Box("Ceiling" + n, {0, kHeight + 0.05f, z}, {kWidth, 0.1f, len},
+                     Textured(ceilingPanels, Color(0.7f, 0.7f, 0.68f), kCeilingRepeat))
+                ->transform());
         SectionWall("WallLeft", n, true, z0, z0 + len, paper);
         SectionWall("WallRight", n, false, z0, z0 + len, paper);
     }
@@ -178,8 +181,9 @@ Built BuildCorridor() {
     // Ceiling lights every five metres: a glowing panel and a short-reaching warm light under it.
     int index = 0;
     for (float z = kStartZ + 2.5f; z < kEndZ; z += 5.0f, ++index) {
-        kit::Box("LightPanel" + std::to_string(index), {0, kHeight - 0.02f, z}, {0.9f, 0.04f, 0.5f},
-                 Plain(Color(1, 1, 0.95f), Color(1.0f, 0.95f, 0.8f)), nullptr, false);
+        built.lightPanels.push_back(kit::Box(
+            "LightPanel" + std::to_string(index), {0, kHeight - 0.02f, z}, {0.9f, 0.04f, 0.5f},
+            Plain(Color(1, 1, 0.95f), Color(1.0f, 0.95f, 0.8f)), nullptr, false));
         built.ceilingLights.push_back(kit::PointLight("CeilingLight" + std::to_string(index),
                                                       {0, kHeight - 0.3f, z},
                                                       Color(1.0f, 0.86f, 0.66f), 1.9f, 4.6f));
@@ -189,9 +193,10 @@ Built BuildCorridor() {
     int poster = 0;
     for (float z = 1.5f; z < kEndZ - 2; z += 6.0f, ++poster) {
         bool left = poster % 2 == 0;
-        kit::Box("Poster" + std::to_string(poster),
-                 {left ? -kWidth / 2 + 0.005f : kWidth / 2 - 0.005f, 1.6f, z}, {0.01f, 0.75f, 0.5f},
-                 Textured(textures::Poster(poster), Color::white(), {0.5f, 0.75f}), nullptr, false);
+        built.posters.push_back(kit::Box(
+            "Poster" + std::to_string(poster),
+            {left ? -kWidth / 2 + 0.005f : kWidth / 2 - 0.005f, 1.6f, z}, {0.01f, 0.75f, 0.5f},
+            Textured(textures::Poster(poster), Color::white(), {0.5f, 0.75f}), nullptr, false));
     }
 
     for (const SideDoorPlace& place : kSideDoors) {
@@ -211,7 +216,7 @@ Built BuildCorridor() {
         nullptr, false);
     // The emergency sign's green spills a little onto the end wall and the ceiling.
     kit::PointLight("ExitSignGlow", {0, 2.55f, kEndZ - 0.35f}, Color(0.25f, 1.0f, 0.5f), 0.45f,
-                    2.2f);
+                    1.6f);
 
     // The floor sign hangs ahead of the spawn point, facing it.
     kit::Box("FloorSignPlate", {0, 2.35f, 0.52f}, {1.0f, 0.45f, 0.04f},

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Vector3.h"
 #include "engine/render/Light.h"
@@ -42,8 +43,11 @@ inline constexpr float kSideRoomHeight = 2.5f;
 
 struct Built {
     engine::TextMesh* floorSign = nullptr;
+    std::vector<engine::Transform*> ceilings;   // one per five-metre section, from the return door
     std::vector<engine::Light*> ceilingLights;  // from the return door to the end door
-    std::vector<game::Door2*> sideDoors;        // A, B, C, D
+    std::vector<engine::GameObject*> lightPanels;  // the glowing panel over each ceiling light
+    std::vector<engine::GameObject*> posters;
+    std::vector<game::Door2*> sideDoors;  // A, B, C, D
 };
 
 // Walls, floor, ceiling, lights, posters, side doors, the two judgement doors and the floor sign.

@@ -16,6 +16,7 @@
 #include "scenes/PlayerRig.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
+#include "scenes/SubtleAnomalies.h"
 
 namespace scenes {
 
@@ -183,6 +184,7 @@ void BuildGameScene() {
     gm->player = player.body;
     gm->playerSpawn = spawn->transform();
     BuildImpactAnomalies(corridor, *gm);
+    BuildSubtleAnomalies(gm, corridor, player.body);
 
     Canvas* hud = k::ScreenCanvas("HudCanvas", 0);
     BuildHud(hud, gm);

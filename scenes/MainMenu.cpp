@@ -23,31 +23,31 @@ game::AdMobRewardSystem* BuildRewardOffer() {
     auto* reward = GameObject::Create("AdMobRewardSystem")->AddComponent<game::AdMobRewardSystem>();
 
     GameObject* offer = k::FullScreen("RewardOfferPanel", canvas->transform());
-    offer->AddComponent<Image>()->color = Color(0, 0, 0, 0.75f);
+    offer->AddComponent<Image>()->color = Color(0, 0, 0, 0.85f);
     offer->AddComponent<CanvasGroup>();
     Image* box = k::Panel("OfferBox", offer->transform(), {0.5f, 0.5f}, {0, 0}, {640, 400},
-                          Color(0.1f, 0.1f, 0.12f, 0.97f));
+                          Color(0.05f, 0.05f, 0.06f, 1));
     reward->rewardDescriptionText = k::Label("RewardDescriptionText", box->transform(),
                                              {0.5f, 0.5f}, {0, 100}, {580, 120}, "", 32, kInk);
     reward->statusText =
         k::Label("StatusText", box->transform(), {0.5f, 0.5f}, {0, 10}, {580, 50}, "", 28, kInk);
     reward->watchAdButton = k::TextButton("WatchAdButton", box->transform(), {0.5f, 0.5f},
-                                          {-130, -120}, {230, 64}, "광고 보기", KeyCode::None);
+                                          {-130, -120}, {230, 64}, "광고 보기", KeyCode::Return);
     reward->closeOfferButton = k::TextButton("CloseOfferButton", box->transform(), {0.5f, 0.5f},
                                              {130, -120}, {230, 64}, "닫기", KeyCode::Escape);
     reward->rewardOfferPanel = offer;
 
     GameObject* complete = k::FullScreen("RewardCompletePanel", canvas->transform());
-    complete->AddComponent<Image>()->color = Color(0, 0, 0, 0.75f);
+    complete->AddComponent<Image>()->color = Color(0, 0, 0, 0.85f);
     complete->AddComponent<CanvasGroup>();
     Image* completeBox = k::Panel("CompleteBox", complete->transform(), {0.5f, 0.5f}, {0, 0},
-                                  {640, 360}, Color(0.1f, 0.1f, 0.12f, 0.97f));
+                                  {640, 360}, Color(0.05f, 0.05f, 0.06f, 1));
     reward->rewardCompleteText =
         k::Label("RewardCompleteText", completeBox->transform(), {0.5f, 0.5f}, {0, 60}, {580, 140},
                  "", 34, Color(0.95f, 0.85f, 0.5f));
     reward->claimRewardButton =
         k::TextButton("ClaimRewardButton", completeBox->transform(), {0.5f, 0.5f}, {0, -110},
-                      {260, 64}, "보상 받기", KeyCode::None);
+                      {260, 64}, "보상 받기", KeyCode::Return);
     reward->rewardCompletePanel = complete;
     return reward;
 }

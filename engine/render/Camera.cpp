@@ -5,12 +5,11 @@
 
 namespace engine {
 
-// Walks the components in place: scripts ask for the main camera every frame, and a list of the
-// cameras would allocate each time.
 Camera* Camera::main() {
+    // The components in place rather than FindObjectsOfType's new list: scripts ask every frame.
     for (Component* c : World::Current().allComponents())
         if (auto* camera = dynamic_cast<Camera*>(c);
-            camera && camera->gameObject()->activeInHierarchy() && !c->IsDestroyRequested() &&
+            camera && camera->gameObject()->activeInHierarchy() && !camera->IsDestroyRequested() &&
             camera->enabled() && camera->CompareTag("MainCamera"))
             return camera;
     return nullptr;

@@ -80,12 +80,14 @@ protected:
     // A seed whose first draw rolls an anomaly on the floor and whose second takes the impact
     // pool (at least 0.6).
     static uint32_t SeedForAnImpactRound(int floor) {
-        for (uint32_t seed = 1;; ++seed) {
+        for (uint32_t seed = 1; seed < 10000; ++seed) {
             engine::Random::InitState(seed);
             float roll = engine::Random::value();
             float impact = engine::Random::value();
             if (roll < game::GameManager::GetAnomalyChance(floor) && impact >= 0.6f) return seed;
         }
+        ADD_FAILURE() << "no seed draws an impact round";
+        return 1;
     }
 
     engine::Transform* player = nullptr;

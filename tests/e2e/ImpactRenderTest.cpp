@@ -3,6 +3,7 @@
 // is over.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -78,13 +79,16 @@ TEST_F(ImpactRenderTest, CorridorDarkensLightByLightAndIsBackToNormalAfterTheTra
         lumas.push_back(NextFrameLuma());
         Play([] { return false; }, turnFrames - 1);
     }
+    // Light by light: several visible steps, none of which takes all the darkness at once.
     int darker = 0;
+    float biggestStep = 0;
     for (size_t i = 1; i < lumas.size(); ++i) {
         EXPECT_LE(lumas[i], lumas[i - 1] + 1e-4f) << "frame " << i;
-        darker += lumas[i] < lumas[i - 1] - 1e-4f;
+        darker += lumas[i] < lumas[i - 1] - normal * 0.001f;
+        biggestStep = std::max(biggestStep, lumas[i - 1] - lumas[i]);
     }
-    EXPECT_GE(darker, static_cast<int>(lightsOut->corridorLights.size()) - 2)
-        << "nearly every light's going out shows";
+    EXPECT_GE(darker, 3) << "the lights in view go out one after another";
+    EXPECT_LT(biggestStep, (lumas.front() - lumas.back()) * 0.8f);
     EXPECT_LT(lumas.back(), normal * 0.5f) << "the corridor stands dark";
 
     // The next round draws nothing, so the view after it shows the corridor itself.

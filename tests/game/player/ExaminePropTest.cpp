@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "PromptFixture.h"
+#include "PromptUnderTest.h"
 #include "Resource/Scripts/System/Interactable/ImageInteractable.h"
 #include "Resource/Scripts/System/Interactable/SoundInteractable.h"
 #include "Resource/Scripts/System/Interactable/TextInteractable.h"
@@ -357,6 +357,31 @@ TEST_F(SoundPropTest, PlaysItsClipTheSetNumberOfTimesAtLeastOnce) {
         EXPECT_EQ(run.plays, c.expectedPlays);
         EXPECT_NEAR(run.frames, c.expectedPlays * (0.25 + 0.5) * 60, 1);
         EXPECT_FALSE(sound->IsInteractable()) << "used for the round";
+    }
+}
+
+// The two variants differ in how long the prop stays busy: 2 x (0.25 + 0.5) s against
+// 1 x (0.5 + 0.3) s.
+TEST_F(SoundPropTest, VariantFollowsTheMarkAndTheRound) {
+    struct Case {
+        const char* name;
+        bool isAnomalyObject, anomalyRound, expectAnomalous;
+    } cases[] = {
+        {"marked, anomaly round", true, true, true},
+        {"unmarked, anomaly round", false, true, false},
+        {"marked, tutorial floor", true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadSound([&](SoundInteractable& s) {
+            s.normalClip = Clip("normal", 0.25f);
+            s.anomalyClips = {Clip("anomalous", 0.5f)};
+            s.isAnomalyObject = c.isAnomalyObject;
+        });
+        if (c.anomalyRound) round.gm->hasAnomaly = true;
+        Run run = PressAndListen();
+        EXPECT_EQ(run.plays, c.expectAnomalous ? 1 : 2);
+        EXPECT_NEAR(run.frames, c.expectAnomalous ? 48 : 90, 1);
     }
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "PromptFixture.h"
+#include "PromptUnderTest.h"
 #include "Resource/Scripts/System/Interactable/Drawer.h"
 #include "Resource/Scripts/System/Interactable/Wardrobe.h"
 #include "engine/core/Log.h"

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <vector>
 
+#include "RenderFloor.h"
 #include "SceneUnderTest.h"
 #include "engine/app/HeadlessDriver.h"
 #include "engine/app/OffscreenRenderer.h"
@@ -66,5 +67,44 @@ BENCHMARK(BM_RenderCorridorFrames)
     ->Iterations(kFrames)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// The renderer against its floor, side by side in every iteration: the engine draws a whole
+// frame of the scene (meshes, world text and the screen UI), then the bare GL loop draws the same
+// meshes with the same lights and shader variants, both into the same 1280 x 720 target.
+void BM_RenderAgainstFloor(benchmark::State& state) {
+    engine::OffscreenRenderer renderer(1280, 720);
+    if (!renderer.ok()) {
+        state.SkipWithError(renderer.error().c_str());
+        return;
+    }
+    engine::Random::InitState(12345);
+    engine::HeadlessDriver driver;
+    rendertest::RegisterSceneUnderTest();
+    driver.LoadScene(kSceneUnderTest);
+    rendertest::PrepareSceneUnderTest(driver);
+    renderer.Attach(driver.engine());
+    driver.Step(10);  // warm up: textures, glyphs, shader variants
+    RenderFloor floor(1280, 720);
+    floor.Capture();
+    floor.Draw();  // its own variants and textures
+
+    std::vector<double> engineMs, floorMs;
+    for (auto _ : state) {
+        driver.Step(1);
+        engineMs.push_back(renderer.lastRenderSeconds() * 1e3);
+        auto start = std::chrono::steady_clock::now();
+        floor.Draw();
+        floorMs.push_back(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() * 1e3);
+        state.SetIterationTime(engineMs.back() / 1e3);
+    }
+    renderer.Detach();
+    const double e = Median(engineMs), f = Median(floorMs);
+    state.counters["engine_ms"] = e;
+    state.counters["floor_ms"] = f;
+    state.counters["ratio"] = f > 0 ? e / f : 0;
+    state.counters["floor_items"] = static_cast<double>(floor.itemCount());
+}
+BENCHMARK(BM_RenderAgainstFloor)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -37,8 +37,7 @@ protected:
         int n = 0;
         for (int y = 0; y < gRenderer->height(); y += 4)
             for (int x = 0; x < gRenderer->width(); x += 4) {
-                const uint8_t* p = &px[(static_cast<size_t>(y) * gRenderer->width() + x) * 4];
-                sum += (0.2126 * p[0] + 0.7152 * p[1] + 0.0722 * p[2]) / 255.0;
+                sum += Luma(&px[(static_cast<size_t>(y) * gRenderer->width() + x) * 4]);
                 ++n;
             }
         return static_cast<float>(sum / n);

@@ -32,10 +32,6 @@ constexpr int kWidth = 1280, kHeight = 720;
 
 [[maybe_unused]] auto* const gEnvironment = OffscreenEnvironment::Add(kWidth, kHeight);
 
-float Luma(const uint8_t* p) {
-    return (0.2126f * p[0] + 0.7152f * p[1] + 0.0722f * p[2]) / 255.0f;
-}
-
 // Sampled statistics of a frame: every 4th pixel of every 4th row.
 struct FrameStats {
     float meanLuma = 0;

@@ -32,11 +32,16 @@ std::string KnownScenes() {
 }
 
 // After the driver exists: a new engine puts the services' settings back to their defaults.
-void ApplyServiceOptions(const engine::CommandLineOptions& options, bool drawPanels) {
+void ApplyServiceOptions(const engine::CommandLineOptions& options, bool windowed) {
+    // In the window the stand-ins answer in real time; headless they keep to the frame clock,
+    // so a headless run repeats exactly.
+    const auto clock = windowed ? engine::ReportClock::RealTime : engine::ReportClock::Frames;
     engine::AdService::settings.outcome = options.ads;
-    engine::AdService::settings.drawPanels = drawPanels;
+    engine::AdService::settings.drawPanels = windowed;
+    engine::AdService::settings.clock = clock;
     engine::ConsentInformation::settings.outcome = options.consent;
-    engine::ConsentInformation::settings.drawPanels = drawPanels;
+    engine::ConsentInformation::settings.drawPanels = windowed;
+    engine::ConsentInformation::settings.clock = clock;
 }
 
 }  // namespace

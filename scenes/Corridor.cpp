@@ -95,8 +95,9 @@ void SideRoom(const SideDoorPlace& place, const std::shared_ptr<Texture>& wallPa
     // An old cabinet in the corner, and a cold glimmer on the floor that barely lights it.
     kit::Box(name + "Cabinet", {side * (outer + kSideRoomDepth - 0.25f), 0.7f, z + 0.45f},
              {0.45f, 1.4f, 0.7f}, Plain(Color(0.16f, 0.13f, 0.11f)));
-    kit::PointLight(name + "Glimmer", {side * (outer + kSideRoomDepth - 0.3f), 0.3f, z - 0.4f},
-                    Color(0.55f, 0.65f, 0.9f), 0.7f, 1.7f);
+    // Its reach stops short of the corridor, so no corridor surface pays for one more light.
+    kit::PointLight(name + "Glimmer", {side * (outer + kSideRoomDepth - 0.25f), 0.3f, z - 0.4f},
+                    Color(0.55f, 0.65f, 0.9f), 1.2f, 0.85f);
 }
 
 // One side wall of a section, with the doorways of the side doors in it cut out: the piece
@@ -219,7 +220,7 @@ Built BuildCorridor() {
         nullptr, false);
     // The emergency sign's green spills a little onto the end wall and the ceiling.
     kit::PointLight("ExitSignGlow", {0, 2.55f, kEndZ - 0.35f}, Color(0.25f, 1.0f, 0.5f), 0.45f,
-                    2.2f);
+                    1.6f);
 
     // The floor sign hangs ahead of the spawn point, facing it.
     kit::Box("FloorSignPlate", {0, 2.35f, 0.52f}, {1.0f, 0.45f, 0.04f},

@@ -52,16 +52,21 @@ inline bool PlayUntil(engine::HeadlessDriver& driver, const std::function<bool()
     return done();
 }
 
+inline bool Pending() {
+    return engine::AdService::reportsPending() || engine::ConsentInformation::reportsPending();
+}
+
 // Frames until both stand-ins are idle and what they handed to the main loop has run: two frames
-// in a row that start idle and hand in no new report (a report may hop through the main-loop
-// queue twice). False if that takes more than maxFrames frames or a worker stays busy.
+// in a row that start idle, hand in no new report and leave none waiting for a later frame (a
+// report may hop through the main-loop queue twice). False if that takes more than maxFrames
+// frames or a worker stays busy.
 inline bool Settle(engine::HeadlessDriver& driver, int maxFrames = 600) {
     int quiet = 0;
     for (int frame = 0; frame < maxFrames && quiet < 2; ++frame) {
         if (!WaitUntilIdle()) return false;
         const uint64_t before = ReportCount();
         driver.Step();
-        quiet = ReportCount() == before ? quiet + 1 : 0;
+        quiet = ReportCount() == before && !Pending() ? quiet + 1 : 0;
     }
     return quiet == 2;
 }

@@ -11,7 +11,7 @@ AdServiceSystem& AdServiceSystem::Get() {
 }
 
 void AdServiceSystem::Report(std::function<void()> report) {
-    worker.Deliver(AdService::settings.latency,
+    worker.Deliver(AdService::settings.clock, AdService::settings.latency,
                    [onMainLoop = reportsOnMainLoop, report = std::move(report)] {
                        if (onMainLoop->load())
                            MainThread::Post(report);
@@ -87,6 +87,11 @@ size_t AdService::screensOpen() {
 bool AdService::idle() {
     const AdServiceSystem* system = Engine::Current().FindSystem<AdServiceSystem>();
     return !system || system->worker.idle();
+}
+
+bool AdService::reportsPending() {
+    const AdServiceSystem* system = Engine::Current().FindSystem<AdServiceSystem>();
+    return system && system->worker.pending();
 }
 
 uint64_t AdService::reportCount() {

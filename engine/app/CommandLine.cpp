@@ -45,6 +45,12 @@ std::string CommandLineUsage() {
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
     CommandLineResult result;
     auto& o = result.options;
+    // Asking for help wins over whatever else the line holds, malformed or not.
+    for (const std::string& arg : args)
+        if (arg == "--help" || arg == "-h") {
+            o.help = true;
+            return result;
+        }
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         auto value = [&](std::string& out) {
@@ -56,9 +62,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
             return true;
         };
         std::string v;
-        if (arg == "--help" || arg == "-h") {
-            o.help = true;
-        } else if (arg == "--headless") {
+        if (arg == "--headless") {
             o.headless = true;
         } else if (arg == "--reset-consent") {
             o.resetConsent = true;
@@ -93,6 +97,10 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
             o.logLevel = *level;
         } else if (arg == "--script") {
             if (!value(v)) return result;
+            if (v.empty()) {
+                result.error = "corridor: --script needs a file name";
+                return result;
+            }
             o.script = v;
         } else if (arg == "--ads") {
             if (!value(v)) return result;

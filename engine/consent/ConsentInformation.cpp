@@ -46,7 +46,8 @@ ConsentSystem& ConsentSystem::Get() {
 }
 
 void ConsentSystem::Report(std::function<void()> report) {
-    worker.Deliver(ConsentInformation::settings.latency, std::move(report));
+    worker.Deliver(ConsentInformation::settings.clock, ConsentInformation::settings.latency,
+                   std::move(report));
 }
 
 std::optional<ConsentError> ConsentSystem::FormFailure() const {
@@ -141,6 +142,11 @@ size_t ConsentInformation::screensOpen() {
 bool ConsentInformation::idle() {
     const ConsentSystem* system = Engine::Current().FindSystem<ConsentSystem>();
     return !system || system->worker.idle();
+}
+
+bool ConsentInformation::reportsPending() {
+    const ConsentSystem* system = Engine::Current().FindSystem<ConsentSystem>();
+    return system && system->worker.pending();
 }
 
 uint64_t ConsentInformation::reportCount() {

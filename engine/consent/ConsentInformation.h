@@ -38,8 +38,10 @@ public:
     static const std::vector<ConsentRequestParameters>& updates();
     // Forms on screen now.
     static size_t screensOpen();
-    // No report waiting or running on the worker.
+    // Nothing the worker would run without a further frame (see ReportWorker::idle).
     static bool idle();
+    // Some report handed in has not run yet (on the frame clock: it waits for a later frame).
+    static bool reportsPending();
     // Reports handed to the worker so far.
     static uint64_t reportCount();
 

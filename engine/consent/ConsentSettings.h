@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/consent/ConsentOutcome.h"
+#include "engine/services/ReportClock.h"
 
 namespace engine {
 
@@ -11,8 +12,10 @@ namespace engine {
 struct ConsentSettings {
     ConsentOutcome outcome = ConsentOutcome::NotRequired;
     std::chrono::milliseconds latency{50};
-    bool drawPanels = false;      // windowed runs: a form waits for its close button
-    double autoCloseSeconds = 3;  // otherwise it is dismissed by itself after this much real time
+    ReportClock clock = ReportClock::Frames;  // what latency counts on
+    bool drawPanels = false;                  // windowed runs: a form waits for its close button
+    // Otherwise it is dismissed by itself after this many seconds of Time::realtimeSinceStartup.
+    double autoCloseSeconds = 3;
     // Where the stored consent lives; empty for the user's data directory
     // ($XDG_DATA_HOME/corridor, else ~/.local/share/corridor). Read when the stand-in starts.
     std::filesystem::path storeDirectory;

@@ -1,8 +1,12 @@
 #include "engine/consent/ConsentStore.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
-#include <sstream>
+#include <string>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -38,15 +42,20 @@ std::optional<ConsentStore::Entry> ConsentStore::Read() const {
     if (std::filesystem::file_size(path_, ec) > kMaxFileSize || ec) return std::nullopt;
     std::ifstream in(path_, std::ios::binary);
     std::string header, entry, choiceLine, rest;
-    if (!std::getline(in, header) || header != kHeader || !std::getline(in, entry))
-        return std::nullopt;
+    // A file that went through an editor or a copy from elsewhere may end its lines with CRLF.
+    const auto line = [&in](std::string& out) {
+        if (!std::getline(in, out)) return false;
+        if (!out.empty() && out.back() == '\r') out.pop_back();
+        return true;
+    };
+    if (!line(header) || header != kHeader || !line(entry)) return std::nullopt;
     constexpr std::string_view key = "status=";
     if (entry.rfind(key, 0) != 0) return std::nullopt;
     std::optional<ConsentStatus> status =
         ParseConsentStatusName(std::string_view(entry).substr(key.size()));
     if (!status) return std::nullopt;
     Entry result{*status, ConsentChoice::None};
-    if (std::getline(in, choiceLine)) {
+    if (line(choiceLine)) {
         constexpr std::string_view choiceKey = "choice=";
         if (choiceLine.rfind(choiceKey, 0) != 0) return std::nullopt;
         std::optional<ConsentChoice> choice =
@@ -74,16 +83,26 @@ bool ConsentStore::Save(ConsentStatus status, ConsentChoice choice) const {
     if (path_.empty()) return false;
     std::error_code ec;
     std::filesystem::create_directories(path_.parent_path(), ec);
-    std::filesystem::path aside = path_;
-    aside += ".tmp";
-    {
-        std::ofstream out(aside, std::ios::binary | std::ios::trunc);
-        out << kHeader << '\n' << "status=" << ConsentStatusName(status) << '\n';
-        if (choice != ConsentChoice::None) out << "choice=" << ConsentChoiceName(choice) << '\n';
-        if (!out.flush()) {
-            Log::Error("Consent: could not write " + aside.string() + ".");
-            return false;
-        }
+    // A side file of a fresh, unique name (mkstemp creates it exclusively), so nothing planted
+    // at a fixed name - a link to another file, say - is followed and overwritten.
+    std::string aside = path_.string() + ".XXXXXX";
+    const int fd = ::mkstemp(aside.data());
+    if (fd < 0) {
+        Log::Error("Consent: could not write beside " + path_.string() + ": " +
+                   std::strerror(errno));
+        return false;
+    }
+    std::string text =
+        std::string(kHeader) + "\nstatus=" + std::string(ConsentStatusName(status)) + "\n";
+    if (choice != ConsentChoice::None)
+        text += "choice=" + std::string(ConsentChoiceName(choice)) + "\n";
+    bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    written = ::fsync(fd) == 0 && written;
+    written = ::close(fd) == 0 && written;
+    if (!written) {
+        Log::Error("Consent: could not write " + aside + ".");
+        ::unlink(aside.c_str());
+        return false;
     }
     std::filesystem::rename(aside, path_, ec);
     if (ec) {

@@ -2,9 +2,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <vector>
 
 #include "engine/core/Screen.h"
@@ -31,11 +32,77 @@ std::vector<std::string_view> Tokens(std::string_view line) {
     return out;
 }
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr size_t kMaxQuotedCharacters = 32;
+
+// The length of the well-formed UTF-8 sequence at text[i], or 0.
+size_t Utf8Length(std::string_view text, size_t i) {
+    const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    if (lead < 0x80) return 1;
+    size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                    : lead >= 0xE0 && lead <= 0xEF ? 3
+                    : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                   : 0;
+    if (length == 0 || i + length > text.size()) return 0;
+    // The second byte's range rules out overlong forms, surrogates and code points past U+10FFFF.
+    const unsigned char second = byte(i + 1);
+    const unsigned char low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+    const unsigned char high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+    if (second < low || second > high) return 0;
+    for (size_t k = 2; k < length; ++k)
+        if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return 0;
+    return length;
+}
+
+// Text as a message shows it: control characters and bytes that are not UTF-8 as \xNN, and no
+// more than maxCharacters characters.
+std::string Escaped(std::string_view text, size_t maxCharacters) {
+    std::string out;
+    size_t characters = 0;
+    for (size_t i = 0; i < text.size(); ++characters) {
+        if (characters == maxCharacters) return out + "...";
+        const auto c = static_cast<unsigned char>(text[i]);
+        const size_t length = Utf8Length(text, i);
+        if (text.substr(i, kByteOrderMark.size()) == kByteOrderMark) {
+            out += "\\uFEFF";  // invisible where it stands
+            i += kByteOrderMark.size();
+        } else if (length == 0 || c < 0x20 || c == 0x7F) {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+            out += escaped;
+            ++i;
+        } else {
+            out += text.substr(i, length);
+            i += length;
+        }
+    }
+    return out;
+}
+
+std::string Quoted(std::string_view token) {
+    return Escaped(token, kMaxQuotedCharacters);
+}
+
+std::string PathShown(std::string_view path) {
+    return Escaped(path, std::string_view::npos);
+}
+
+enum class NumberError { None, Malformed, OutOfRange };
+
+NumberError Number(std::string_view token, float& value) {
+    auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
+    if (end != token.data() + token.size() ||
+        (ec != std::errc{} && ec != std::errc::result_out_of_range))
+        return NumberError::Malformed;
+    if (ec == std::errc::result_out_of_range || !std::isfinite(value))
+        return NumberError::OutOfRange;
+    return NumberError::None;
+}
+
 std::optional<float> Number(std::string_view token) {
     float value = 0;
-    auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
-    if (ec != std::errc{} || end != token.data() + token.size() || !std::isfinite(value))
-        return std::nullopt;
+    if (Number(token, value) != NumberError::None) return std::nullopt;
     return value;
 }
 
@@ -43,6 +110,12 @@ std::string Join(const std::vector<std::string_view>& tokens, size_t from, size_
     std::string out;
     for (size_t i = from; i < to; ++i) out += (i > from ? " " : "") + std::string(tokens[i]);
     return out;
+}
+
+std::string Range(double low, double high) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%g to %g", low, high);
+    return text;
 }
 
 std::string KnownAxes() {
@@ -55,43 +128,54 @@ std::string KnownAxes() {
 // One line's event, or what is wrong with it.
 std::string ParseLine(const std::vector<std::string_view>& t, double previousTime,
                       InputScript& script) {
-    auto time = Number(t[0]);
-    if (!time) return "expected a time in seconds, found '" + std::string(t[0]) + "'";
-    if (*time < 0) return "the time " + std::string(t[0]) + " is negative";
-    if (*time < previousTime)
-        return "the time " + std::string(t[0]) + " is earlier than the line before";
+    float time = 0;
+    const NumberError timeError = Number(t[0], time);
+    if (timeError == NumberError::Malformed)
+        return "expected a time in seconds, found '" + Quoted(t[0]) + "'";
+    if (timeError == NumberError::None && time < 0)
+        return "the time " + Quoted(t[0]) + " is negative";
+    if (timeError != NumberError::None || time > InputScriptLimits::maxTime)
+        return "the time " + Quoted(t[0]) + " is out of range (" +
+               Range(0, InputScriptLimits::maxTime) + " seconds)";
+    if (time < previousTime) return "the time " + Quoted(t[0]) + " is earlier than the line before";
     if (t.size() < 2) return "expected hold, press or click after the time";
     std::string_view verb = t[1];
     if (verb == "hold") {
         if (t.size() < 4) return "hold needs an axis and a value";
         std::string axis = Join(t, 2, t.size() - 1);
         if (InputFrame::AxisIndex(axis) < 0)
-            return "unknown axis '" + axis + "' (axes: " + KnownAxes() + ")";
-        auto value = Number(t.back());
-        if (!value)
-            return "expected a number for " + axis + ", found '" + std::string(t.back()) + "'";
-        script.Hold(axis, *value, *time);
+            return "unknown axis '" + Quoted(axis) + "' (axes: " + KnownAxes() + ")";
+        float value = 0;
+        const NumberError valueError = Number(t.back(), value);
+        if (valueError == NumberError::Malformed)
+            return "expected a number for " + axis + ", found '" + Quoted(t.back()) + "'";
+        const float limit = InputScriptLimits::maxAxisValue;
+        if (valueError != NumberError::None || value < -limit || value > limit)
+            return "the value " + Quoted(t.back()) + " for " + axis + " is out of range (" +
+                   Range(-limit, limit) + ")";
+        script.Hold(axis, value, time);
         return {};
     }
     if (verb == "press") {
         if (t.size() != 3) return "press needs exactly one key";
         auto key = KeyCodeFromName(t[2]);
-        if (!key) return "unknown key '" + std::string(t[2]) + "'";
-        script.Press(*key, *time);
+        if (!key) return "unknown key '" + Quoted(t[2]) + "'";
+        script.Press(*key, time);
         return {};
     }
     if (verb == "click") {
         if (t.size() != 4) return "click needs x and y in pixels";
         auto x = Number(t[2]);
         auto y = Number(t[3]);
-        if (!x || !y) return "expected pixel numbers for click, found '" + Join(t, 2, 4) + "'";
+        if (!x || !y)
+            return "expected pixel numbers for click, found '" + Quoted(Join(t, 2, 4)) + "'";
         if (*x < 0 || *y < 0 || *x >= Screen::width || *y >= Screen::height)
-            return "click at " + Join(t, 2, 4) + " is off the " + std::to_string(Screen::width) +
-                   "x" + std::to_string(Screen::height) + " screen";
-        script.Click({*x, *y}, *time);
+            return "click at " + Quoted(Join(t, 2, 4)) + " is off the " +
+                   std::to_string(Screen::width) + "x" + std::to_string(Screen::height) + " screen";
+        script.Click({*x, *y}, time);
         return {};
     }
-    return "unknown event '" + std::string(verb) + "' (expected hold, press or click)";
+    return "unknown event '" + Quoted(verb) + "' (expected hold, press or click)";
 }
 
 }  // namespace
@@ -100,6 +184,8 @@ InputScriptResult ParseInputScript(std::string_view text, std::string_view sourc
     InputScriptResult result;
     double previousTime = 0;
     int lineNumber = 0;
+    // Editors that save UTF-8 "with signature" put one in front of the first line.
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     while (!text.empty()) {
         size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
@@ -122,11 +208,24 @@ InputScriptResult ParseInputScript(std::string_view text, std::string_view sourc
 }
 
 InputScriptResult LoadInputScript(const std::string& path) {
+    const auto refuse = [&](const std::string& what) {
+        return InputScriptResult{.script = {}, .error = PathShown(path) + ": " + what};
+    };
+    if (path.empty()) return {.script = {}, .error = "the input script has an empty file name"};
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec))
+        return refuse("is a directory, not an input script");
     std::ifstream file(path, std::ios::binary);
-    if (!file) return {.script = {}, .error = path + ": cannot read the input script"};
-    std::ostringstream text;
-    text << file.rdbuf();
-    return ParseInputScript(text.str(), path);
+    if (!file) return refuse("cannot read the input script");
+    // Read one byte past the limit, so /dev/zero or a huge file is refused, not swallowed.
+    std::string text(InputScriptLimits::maxFileBytes + 1, '\0');
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (file.bad()) return refuse("cannot read the input script");
+    text.resize(static_cast<size_t>(file.gcount()));
+    if (text.size() > InputScriptLimits::maxFileBytes)
+        return refuse("the input script is larger than " +
+                      std::to_string(InputScriptLimits::maxFileBytes / 1024) + " KiB");
+    return ParseInputScript(text, PathShown(path));
 }
 
 }  // namespace engine

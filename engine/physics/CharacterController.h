@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/physics/Collider.h"
 #include "engine/physics/CollisionFlags.h"
 
@@ -18,6 +20,10 @@ public:
     float stepOffset = 0.3f;
     float slopeLimit = 45;  // degrees; steeper surfaces are walls
 
+    // The longest motion one Move takes; a longer or non-finite one is refused (with a warning)
+    // rather than swept, since the sweep would lose the capsule's position.
+    static constexpr float maxMotion = 1000;
+
     // Moves by motion (world units) at once and writes the transform. Does nothing while off.
     CollisionFlags Move(Vector3 motion);
     // The last move touched ground below.
@@ -35,6 +41,7 @@ public:
 
 private:
     CollisionFlags flags_ = CollisionFlags::None;
+    int64_t lastRefusedFrame_ = -2;
 };
 
 }  // namespace engine

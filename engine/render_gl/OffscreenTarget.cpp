@@ -3,8 +3,12 @@
 #include <epoxy/gl.h>
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <fcntl.h>
 #include <stb/stb_image_write.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 
 #include "engine/core/Log.h"
@@ -49,13 +53,52 @@ std::vector<uint8_t> OffscreenTarget::ReadPixels() const {
     return out;
 }
 
-bool WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba) {
-    if (width <= 0 || height <= 0 || rgba.size() < static_cast<size_t>(width) * height * 4 ||
-        !stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4)) {
-        Log::Error("Render: cannot write the screenshot '" + path + "'");
-        return false;
+namespace {
+
+struct PngFile {
+    int fd = -1;
+    int error = 0;  // errno of the first failed write
+};
+
+void WriteAll(void* context, void* data, int size) {
+    auto* file = static_cast<PngFile*>(context);
+    const char* bytes = static_cast<const char*>(data);
+    while (size > 0 && file->error == 0) {
+        ssize_t written = ::write(file->fd, bytes, static_cast<size_t>(size));
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) {
+            file->error = written < 0 ? errno : ENOSPC;
+            return;
+        }
+        bytes += written;
+        size -= static_cast<int>(written);
     }
-    return true;
+}
+
+}  // namespace
+
+// stb's own file writer ignores short writes; this one checks every write, the flush and the
+// close, and removes a cut-off file (never a device such as /dev/full).
+bool WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba) {
+    const auto fail = [&path](int error) {
+        Log::Error("Render: cannot write the screenshot '" + path + "'" +
+                   (error ? std::string(": ") + std::strerror(error) : std::string()));
+        return false;
+    };
+    if (width <= 0 || height <= 0 || rgba.size() < static_cast<size_t>(width) * height * 4)
+        return fail(0);
+    PngFile file;
+    file.fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (file.fd < 0) return fail(errno);
+    struct stat status {};
+    const bool regular = ::fstat(file.fd, &status) == 0 && S_ISREG(status.st_mode);
+    const bool encoded =
+        stbi_write_png_to_func(WriteAll, &file, width, height, 4, rgba.data(), width * 4) != 0;
+    if (file.error == 0 && regular && ::fsync(file.fd) != 0) file.error = errno;
+    if (::close(file.fd) != 0 && file.error == 0) file.error = errno;
+    if (encoded && file.error == 0) return true;
+    if (regular) ::unlink(path.c_str());
+    return fail(file.error);
 }
 
 }  // namespace engine

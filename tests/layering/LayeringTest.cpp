@@ -4,7 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -114,9 +114,27 @@ const std::set<std::string>& StandardHeaders() {
     return headers;
 }
 
+struct Include {
+    char opener;  // '<' or '"'
+    std::string header;
+};
+
+// The header a line includes, if it is an include directive.
+std::optional<Include> IncludeOf(const std::string& line) {
+    size_t at = line.find_first_not_of(" \t");
+    if (at == std::string::npos || line[at] != '#') return std::nullopt;
+    at = line.find_first_not_of(" \t", at + 1);
+    if (at == std::string::npos || line.compare(at, 7, "include") != 0) return std::nullopt;
+    at = line.find_first_not_of(" \t", at + 7);
+    if (at == std::string::npos || (line[at] != '<' && line[at] != '"')) return std::nullopt;
+    const char closer = line[at] == '<' ? '>' : '"';
+    const size_t end = line.find(closer, at + 1);
+    if (end == std::string::npos) return std::nullopt;
+    return Include{line[at], line.substr(at + 1, end - at - 1)};
+}
+
 // "file:line: #include ...: why" for every include that breaks the rule.
 std::vector<std::string> LayerViolations(const fs::path& root, const std::vector<fs::path>& dirs) {
-    static const std::regex include(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
     std::vector<std::string> violations;
     for (const fs::path& dir : dirs) {
         for (const auto& entry : fs::recursive_directory_iterator(root / dir)) {
@@ -125,11 +143,11 @@ std::vector<std::string> LayerViolations(const fs::path& root, const std::vector
             std::ifstream in(file);
             std::string line;
             for (int number = 1; std::getline(in, line); ++number) {
-                std::smatch match;
-                if (!std::regex_search(line, match, include)) continue;
-                const std::string header = match[2];
+                const std::optional<Include> include = IncludeOf(line);
+                if (!include) continue;
+                const std::string& header = include->header;
                 std::string why;
-                if (match[1] == "<") {
+                if (include->opener == '<') {
                     if (!StandardHeaders().contains(header)) why = "third-party header";
                 } else if (header.find("internal/") != std::string::npos) {
                     why = "engine internal header";

@@ -4,13 +4,12 @@
 
 #include "engine/consent/ConsentForm.h"
 #include "engine/consent/ConsentInformation.h"
-#include "engine/core/Engine.h"
-#include "engine/core/EngineSystem.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/core/SystemInfo.h"
 
 namespace game {
@@ -18,11 +17,6 @@ namespace game {
 using engine::Log;
 
 namespace {
-
-// Held by the engine: one per run of the game, and each test's engine starts without a run.
-struct ConsentRun final : engine::EngineSystem {
-    bool finished = false;
-};
 
 // Consent reports come from the stand-in's worker; each is handled on the main loop, and only
 // while the runner still exists.
@@ -38,10 +32,10 @@ std::function<void(std::optional<engine::ConsentError>)> OnMainLoop(
 
 }  // namespace
 
+// The manager that finished the consent step is kept by the engine, so the step runs once per
+// run of the game (each test's engine starts without one), even after that manager is gone.
 bool ConsentManager::hasRunConsent() {
-    if (!engine::Engine::Exists()) return false;
-    auto* run = engine::Engine::Current().FindSystem<ConsentRun>();
-    return run && run->finished;
+    return engine::SingleInstance<ConsentManager>::Get().IsSet();
 }
 
 void ConsentManager::Awake() {
@@ -81,7 +75,7 @@ void ConsentManager::OnConsentFormDismissed(std::optional<engine::ConsentError> 
 
 void ConsentManager::OnConsentComplete() {
     Log::Info("CMP 처리 완료 - 동의 상태 저장됨");
-    engine::Engine::Current().GetOrAddSystem<ConsentRun>().finished = true;
+    engine::SingleInstance<ConsentManager>::Keep(this);
 }
 
 void ConsentManager::ShowTestDeviceId() {

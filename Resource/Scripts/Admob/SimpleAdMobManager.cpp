@@ -3,6 +3,7 @@
 #include "engine/ads/AdService.h"
 #include "engine/consent/ConsentForm.h"
 #include "engine/consent/ConsentInformation.h"
+#include "engine/core/ErrorBoundary.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -124,9 +125,16 @@ void SimpleAdMobManager::OnInterstitialLoaded(std::shared_ptr<engine::Interstiti
 }
 
 void SimpleAdMobManager::ShowInterstitialWithCallback(std::function<void()> onComplete) {
+    // A second advertisement over the first would drop the first one's continuation, and a
+    // dropped continuation leaves the corridor stuck: wait with it instead.
+    if (interstitialShowing_) {
+        pendingCallbacks.push_back(std::move(onComplete));
+        return;
+    }
     if (IsInterstitialReady()) {
         Log::Info("전면 광고 표시");
-        pendingCallback = std::move(onComplete);
+        interstitialShowing_ = true;
+        pendingCallbacks.push_back(std::move(onComplete));
         interstitialAd->Show();
         return;
     }
@@ -141,13 +149,13 @@ bool SimpleAdMobManager::IsInterstitialReady() const {
 
 void SimpleAdMobManager::OnInterstitialClosed() {
     Log::Info("전면 광고 닫힘");
-    RunPendingCallback();
+    RunPendingCallbacks();
     LoadInterstitialAd();
 }
 
 void SimpleAdMobManager::OnInterstitialFailed(engine::AdError error) {
     Log::Error(engine::Format("전면 광고 표시 실패: {0}", error.ToString()));
-    RunPendingCallback();
+    RunPendingCallbacks();
     LoadInterstitialAd();
 }
 
@@ -209,10 +217,13 @@ void SimpleAdMobManager::ResetConsent() {
     Log::Info("동의 설정이 재설정되었습니다. 앱을 재시작하세요.");
 }
 
-void SimpleAdMobManager::RunPendingCallback() {
-    std::function<void()> callback = std::move(pendingCallback);
-    pendingCallback = nullptr;
-    if (callback) callback();
+void SimpleAdMobManager::RunPendingCallbacks() {
+    interstitialShowing_ = false;
+    std::vector<std::function<void()>> callbacks;
+    callbacks.swap(pendingCallbacks);
+    // Each in its own boundary, so one that fails cannot keep the others from running.
+    for (auto& callback : callbacks)
+        if (callback) engine::RunGuarded(this, "interstitial continuation", callback);
 }
 
 }  // namespace game

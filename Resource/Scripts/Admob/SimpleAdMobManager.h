@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/ads/AdError.h"
 #include "engine/ads/AdPosition.h"
@@ -40,7 +41,9 @@ public:
     void OnDestroy() override;
 
     // Shows a ready interstitial and runs onComplete once it closes or fails to show; without
-    // one ready, runs onComplete inside the call and requests one. onComplete may be empty.
+    // one ready, runs onComplete inside the call and requests one. While a shown one has not
+    // closed yet, onComplete waits with the continuations before it and runs after them, in
+    // call order. onComplete may be empty.
     void ShowInterstitialWithCallback(std::function<void()> onComplete);
     bool IsInterstitialReady() const;
     void LoadInterstitialAd();
@@ -72,7 +75,7 @@ private:
                               std::optional<engine::AdError> error);
     void OnInterstitialClosed();
     void OnInterstitialFailed(engine::AdError error);
-    void RunPendingCallback();
+    void RunPendingCallbacks();
     void OnBannerLoaded();
     void OnBannerFailed(engine::AdError error);
 
@@ -80,7 +83,9 @@ private:
     std::shared_ptr<engine::Interstitial> interstitialAd;
     std::string currentBannerId_;
     std::string currentInterstitialId_;
-    std::function<void()> pendingCallback;
+    // The continuations waiting for the shown interstitial, in call order.
+    std::vector<std::function<void()>> pendingCallbacks;
+    bool interstitialShowing_ = false;
 };
 
 }  // namespace game

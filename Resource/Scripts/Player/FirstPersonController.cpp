@@ -1,6 +1,10 @@
 #include "Resource/Scripts/Player/FirstPersonController.h"
 
+#include <cmath>
+
+#include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Cursor.h"
 #include "engine/input/Input.h"
@@ -28,6 +32,14 @@ void FirstPersonController::Update() {
 void FirstPersonController::HandleMouseLook() {
     float x = Input::GetAxis("Mouse X");
     float y = Input::GetAxis("Mouse Y");
+    // A turn that is not a number would leave the view undefined for good: skip the frame.
+    if (!std::isfinite(x * mouseSensitivity) || !std::isfinite(y * mouseSensitivity)) {
+        if (engine::Time::frameCount > lastRefusedLookFrame_ + 1)
+            engine::Log::Warning(engine::Format(
+                "[플레이어] 비정상적인 시선 입력을 무시합니다 (Mouse X {0}, Mouse Y {1})", x, y));
+        lastRefusedLookFrame_ = engine::Time::frameCount;
+        return;
+    }
     transform()->Rotate(0, x * mouseSensitivity, 0);
     verticalRotation -= y * mouseSensitivity;
     if (verticalRotation < -maxVerticalAngle)

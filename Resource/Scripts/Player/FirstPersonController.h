@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -35,6 +37,7 @@ private:
     engine::Ref<engine::CharacterController> cc;
     float verticalRotation = 0;
     engine::Vector3 velocity;
+    int64_t lastRefusedLookFrame_ = -2;  // one warning while bad look input is held
 };
 
 }  // namespace game

@@ -29,7 +29,9 @@ void GameManager::Awake() {
 
 void GameManager::Start() {
     if (TutorialUI::Instance()) {
-        TutorialUI::Instance()->Show([self = Ref<GameManager>(this)] { self->StartRound(); });
+        TutorialUI::Instance()->Show([self = Ref<GameManager>(this)] {
+            if (self) self->StartRound();
+        });
     } else {
         StartRound();
     }
@@ -146,7 +148,9 @@ void GameManager::HandleCorrect() {
     floorNumberText->text = std::to_string(currentFloor);
     Log::Info(Format("✅ 정답! → {0}층", currentFloor));
     if (currentFloor < maxFloor)
-        PassGate([self = Ref<GameManager>(this)] { self->StartTransition(); });
+        PassGate([self = Ref<GameManager>(this)] {
+            if (self) self->StartTransition();
+        });
     else
         StartRoutine(PlayEnding());
 }
@@ -155,6 +159,7 @@ void GameManager::HandleWrong() {
     ++totalWrongCount;
     Log::Info(Format("❌ 오답 (누적 {0}회)", totalWrongCount));
     PassGate([self = Ref<GameManager>(this)] {
+        if (!self) return;
         self->ResetToZero();
         self->StartTransition();
     });
@@ -167,6 +172,8 @@ void GameManager::ResetToZero() {
     lifeUsedThisCycle = false;
 }
 
+// The gate may run the continuation after this scene has gone (an advertisement that closes
+// after a scene load): each continuation tests its controller first.
 void GameManager::PassGate(std::function<void()> continuation) {
     if (SimpleAdMobManager::Instance().IsSet())
         SimpleAdMobManager::Instance()->ShowInterstitialWithCallback(std::move(continuation));
@@ -260,6 +267,7 @@ void GameManager::OnPlayerHit() {
 void GameManager::OnHintRequested() {
     if (hintUsedThisRound || isTutorial) return;
     ShowRewardedAd([self = Ref<GameManager>(this)] {
+        if (!self) return;
         self->hintUsedThisRound = true;
         Log::Info(std::string("[힌트] ") + (self->hasAnomaly ? "뭔가 이상한 것 같습니다..."
                                                              : "별다른 이상은 없어 보입니다..."));
@@ -270,6 +278,7 @@ void GameManager::OnHintRequested() {
 void GameManager::OnContinueWithAd() {
     if (!roundOpen_) return;
     ShowRewardedAd([self = Ref<GameManager>(this)] {
+        if (!self) return;
         self->lifeUsedThisCycle = true;
         self->isWaitingForAd = false;
         --self->lives;

@@ -12,6 +12,7 @@
 #include "engine/ads/AdService.h"
 #include "engine/ads/internal/BannerPanels.h"
 #include "engine/core/EngineSystem.h"
+#include "engine/core/Time.h"
 #include "engine/services/internal/ReportWorker.h"
 #include "engine/services/internal/ServiceScreens.h"
 
@@ -29,6 +30,9 @@ public:
                                       const AdRequest& request);
     ServiceScreens::Options screenOptions() const;
 
+    // The stand-in's reports are outside input too: the frame's due ones land in the main-loop
+    // queue before it runs.
+    void ReadInput() override { worker.RunDueOnFrame(Time::realtimeSinceStartupAsDouble); }
     void Present() override {
         screens.Tick();
         banners.Tick(AdService::settings.drawPanels);

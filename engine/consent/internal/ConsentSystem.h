@@ -12,6 +12,7 @@
 #include "engine/consent/ConsentStatus.h"
 #include "engine/consent/ConsentStore.h"
 #include "engine/core/EngineSystem.h"
+#include "engine/core/Time.h"
 #include "engine/services/internal/ReportWorker.h"
 #include "engine/services/internal/ServiceScreens.h"
 
@@ -34,6 +35,9 @@ public:
     // A choice made on a form: consent is obtained, and the choice is stored with it.
     void Choose(ConsentChoice chosen);
 
+    // The stand-in's reports are outside input too: the frame's due ones land in the main-loop
+    // queue before it runs.
+    void ReadInput() override { worker.RunDueOnFrame(Time::realtimeSinceStartupAsDouble); }
     void Present() override { screens.Tick(); }
 
     ConsentStore store;

@@ -296,6 +296,8 @@ TEST_F(ConsentStoreTest, CorruptFilesCountAsUnknownAndAreRewrittenOnTheNextStore
     } cases[] = {
         {"corridor-consent 1\nstatus=Obtained\n", ConsentStatus::Obtained, false},
         {"corridor-consent 1\nstatus=NotRequired", ConsentStatus::NotRequired, false},
+        {"corridor-consent 1\r\nstatus=Obtained\r\n", ConsentStatus::Obtained, false},
+        {"corridor-consent 1\r\nstatus=Obtained\r\nx\r\n", ConsentStatus::Unknown, true},
         {"", ConsentStatus::Unknown, true},
         {"garbage\x01\xff", ConsentStatus::Unknown, true},
         {"corridor-consent 1\nstatus=Maybe\n", ConsentStatus::Unknown, true},
@@ -327,6 +329,24 @@ TEST_F(ConsentStoreTest, AStoreThatIsADirectoryIsUnknownAndLogsTheFailedWrite) {
     ConsentInformation::Update({}, [](auto) {});
     EXPECT_EQ(log->Messages(LogLevel::Error).size(), 1u);
     EXPECT_TRUE(fs::is_directory(dir / ConsentStore::fileName));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1)
+        << "the side file is gone";
+}
+
+// Links planted where the store writes: at the old fixed side-file name and at the store itself.
+TEST_F(ConsentStoreTest, APlantedLinkIsNeverWrittenThrough) {
+    const fs::path file = dir / ConsentStore::fileName;
+    const fs::path victim = dir / "victim";
+    WriteFile(victim, "precious");
+    fs::create_symlink(victim, dir / (std::string(ConsentStore::fileName) + ".tmp"));
+    fs::create_symlink(victim, file);
+    StartEngine();
+    ConsentInformation::Update({}, [](auto) {});
+    EXPECT_EQ(ReadFile(victim), "precious");
+    EXPECT_FALSE(fs::is_symlink(file));
+    EXPECT_EQ(ReadFile(file), "corridor-consent 1\nstatus=NotRequired\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 3)
+        << "the store, the victim and the planted link; no side file left";
 }
 
 }  // namespace

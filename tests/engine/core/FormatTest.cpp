@@ -91,12 +91,27 @@ TEST(CommandLineTest, AcceptsKnownFlagsAndNamesWhatIsWrong) {
         {{"--log-level", "loud"}, "loud"},
         {{"--ads", "always"}, "always"},
         {{"--consent", "maybe"}, "maybe"},
+        {{"--script", ""}, "--script needs a file name"},
     };
     for (const auto& c : bad) {
         auto r = ParseCommandLine(c.args);
         EXPECT_FALSE(r.ok());
         EXPECT_NE(r.error.find(c.mentions), std::string::npos) << r.error;
         EXPECT_EQ(r.error.find('\n'), std::string::npos);
+    }
+}
+
+TEST(CommandLineTest, HelpWinsWhereverItStands) {
+    const std::vector<std::vector<std::string>> lines = {
+        {"--help"},
+        {"--frames", "ten", "--help"},
+        {"--no-such-flag", "-h"},
+        {"--headless", "--seed", "x", "--help", "--scene"},
+    };
+    for (const auto& args : lines) {
+        auto r = ParseCommandLine(args);
+        EXPECT_TRUE(r.ok()) << r.error;
+        EXPECT_TRUE(r.options.help) << args.size();
     }
 }
 

@@ -57,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MalformedCase{"BadTime", "soon press E", "expected a time in seconds, found 'soon'"},
         MalformedCase{"NegativeTime", "-1 press E", "the time -1 is negative"},
-        MalformedCase{"InfiniteTime", "inf press E", "expected a time in seconds, found 'inf'"},
+        MalformedCase{"InfiniteTime", "inf press E",
+                      "the time inf is out of range (0 to 86400 seconds)"},
         MalformedCase{"EarlierTime", "0.5 press E", "the time 0.5 is earlier than the line before"},
         MalformedCase{"OnlyATime", "3", "expected hold, press or click after the time"},
         MalformedCase{"UnknownEvent", "1 jump",
@@ -73,8 +74,49 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"ClickNotANumber", "1 click ten 20",
                       "expected pixel numbers for click, found 'ten 20'"},
         MalformedCase{"ClickOffScreen", "1 click 1280 20",
-                      "click at 1280 20 is off the 1280x720 screen"}),
+                      "click at 1280 20 is off the 1280x720 screen"},
+        MalformedCase{"HugeAxisValue", "1 hold Vertical 1e21",
+                      "the value 1e21 for Vertical is out of range (-100 to 100)"},
+        MalformedCase{"AxisValuePastFloat", "1 hold Mouse X 3.5e38",
+                      "the value 3.5e38 for Mouse X is out of range (-100 to 100)"},
+        MalformedCase{"NegativeAxisValue", "1 hold Mouse Y -101",
+                      "the value -101 for Mouse Y is out of range (-100 to 100)"},
+        MalformedCase{"AxisValueNotANumber", "1 hold Horizontal nan",
+                      "the value nan for Horizontal is out of range (-100 to 100)"},
+        MalformedCase{"TimeTooLate", "86401 press E",
+                      "the time 86401 is out of range (0 to 86400 seconds)"},
+        MalformedCase{"TimePastDouble", "1e400 press E",
+                      "the time 1e400 is out of range (0 to 86400 seconds)"},
+        MalformedCase{"ControlCharacterEscaped", "1 press \x1b[31mE", "unknown key '\\x1B[31mE'"},
+        MalformedCase{"InvalidUtf8Escaped", "1 jump\xff\xc3",
+                      "unknown event 'jump\\xFF\\xC3' (expected hold, press or click)"},
+        MalformedCase{"KoreanKeptAsItIs", "1 press 키", "unknown key '키'"},
+        MalformedCase{"StrayByteOrderMarkShown",
+                      "\xEF\xBB\xBF"
+                      "1 press E",
+                      "expected a time in seconds, found '\\uFEFF1'"}),
     [](const auto& tested) { return std::string(tested.param.name); });
+
+TEST(InputScriptParserTest, AByteOrderMarkAtTheStartIsSkipped) {
+    auto result = ParseInputScript("\xEF\xBB\xBF# saved with a signature\n0 press E\n", "bom.txt");
+    ASSERT_TRUE(result.ok()) << result.error;
+    EXPECT_EQ(result.script.events().size(), 1u);
+}
+
+TEST(InputScriptParserTest, NulBytesAreEscapedAndLongTokensShortened) {
+    using namespace std::string_literals;
+    auto nul = ParseInputScript("0 press E\0X\n"s, "a.txt");
+    EXPECT_EQ(nul.error, "a.txt:1: unknown key 'E\\x00X'");
+    auto longToken = ParseInputScript("0 press " + std::string(5000, 'A') + "\n", "a.txt");
+    EXPECT_EQ(longToken.error, "a.txt:1: unknown key '" + std::string(32, 'A') + "...'");
+    // Shortening counts characters, so it never cuts one in half.
+    std::string korean;
+    for (int i = 0; i < 40; ++i) korean += "가";
+    auto longKorean = ParseInputScript("0 press " + korean + "\n", "a.txt");
+    std::string first32;
+    for (int i = 0; i < 32; ++i) first32 += "가";
+    EXPECT_EQ(longKorean.error, "a.txt:1: unknown key '" + first32 + "...'");
+}
 
 TEST(InputScriptParserTest, TheErrorNamesTheLineOfTheFaultNotTheLastOne) {
     auto result = ParseInputScript("0 press E\n\n# gap\n-2 press E\n1 press E\n", "a.txt");
@@ -94,6 +136,28 @@ TEST(InputScriptParserTest, LoadsAFileAndRefusesAMissingOne) {
 
     auto missing = LoadInputScript(path);
     EXPECT_EQ(missing.error, path + ": cannot read the input script");
+}
+
+TEST(InputScriptParserTest, RefusesWhatIsNoScriptFile) {
+    const std::string dir = ::testing::TempDir();
+    EXPECT_EQ(LoadInputScript(dir).error, dir + ": is a directory, not an input script");
+    EXPECT_EQ(LoadInputScript("").error, "the input script has an empty file name");
+    // A device without end is read only up to the limit.
+    EXPECT_EQ(LoadInputScript("/dev/zero").error,
+              "/dev/zero: the input script is larger than 1024 KiB");
+
+    const std::string big = dir + "input_script_big.txt";
+    {
+        std::ofstream out(big);
+        out << "0 press E\n" << std::string(InputScriptLimits::maxFileBytes, '#');
+    }
+    EXPECT_EQ(LoadInputScript(big).error, big + ": the input script is larger than 1024 KiB");
+    {
+        std::ofstream out(big, std::ios::trunc);
+        out << "0 press E\n#" << std::string(InputScriptLimits::maxFileBytes - 11, ' ');
+    }
+    EXPECT_TRUE(LoadInputScript(big).ok()) << "a file of exactly the limit is read";
+    std::remove(big.c_str());
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "PhysicsFixture.h"
 
 using namespace engine;
@@ -141,6 +144,34 @@ TEST_F(CharacterControllerTest, AMoveUpIntoACeilingReportsAbove) {
     EXPECT_FALSE(player->isGrounded());
     EXPECT_LE(player->transform()->position().y + 1, 2.5f);
     EXPECT_GT(player->transform()->position().y + 1, 2.45f);
+}
+
+// A sweep of such a motion would overflow and lose the capsule for good.
+TEST_F(CharacterControllerTest, ANonFiniteOrAbsurdMotionIsRefusedWithOneWarning) {
+    CharacterController* player = nullptr;
+    LoadFixture([&] {
+        Floor();
+        player = Controller({0, 0, 0});
+    });
+    const float inf = std::numeric_limits<float>::infinity();
+    const Vector3 refused[] = {{inf, 0, 0},    {0, std::nanf(""), 0}, {1e21f, 0, 0},
+                               {0, 0, -3e38f}, {1001, 0, 0},          {700, 0, 800}};
+    for (const Vector3& motion : refused) {
+        SCOPED_TRACE(motion.x + motion.z);
+        const Vector3 before = player->transform()->position();
+        log->Clear();
+        for (int i = 0; i < 3; ++i) player->Move(motion);
+        EXPECT_EQ(player->transform()->position(), before);
+        Step();
+        player->Move(motion);
+        EXPECT_EQ(player->transform()->position(), before);
+        EXPECT_EQ(log->Messages(LogLevel::Warning).size(), 1u) << "one warning frame after frame";
+        player->Move({0.5f, 0, 0});  // a sane move goes through
+        EXPECT_NEAR(player->transform()->position().x, before.x + 0.5f, 1e-4f);
+        Step(2);  // a frame without a refused motion ends the run
+    }
+    player->Move({CharacterController::maxMotion - 1, 0, 0});
+    EXPECT_GT(player->transform()->position().x, 900) << "long but sane";
 }
 
 }  // namespace

@@ -187,7 +187,9 @@ TEST_F(RenderTest, ScreenshotFailsCleanlyOnAnUnwritablePath) {
     LoadSceneUnderTest();
     Step(1);
     EXPECT_FALSE(gRenderer->SavePng("/nonexistent-dir/shot.png"));
-    EXPECT_TRUE(log->Contains("Render: cannot write the screenshot '/nonexistent-dir/shot.png'"));
+    EXPECT_TRUE(
+        log->Contains("Render: cannot write the screenshot '/nonexistent-dir/shot.png': No such "
+                      "file or directory"));
 }
 
 // Sixteen point lights over one floor, each lighting its own patch: all of them reach the

@@ -30,7 +30,7 @@ TEST(ReportWorkerTest, DeliversInHandInOrderAndNeverBeforeTheLatency) {
         ReportWorker worker;
         for (int i = 0; i < 8; ++i) {
             handedInAt[i] = std::chrono::steady_clock::now();
-            worker.Deliver(latencies[i], [&, i] {
+            worker.Deliver(ReportClock::RealTime, latencies[i], [&, i] {
                 if (i == 0) released.wait();  // the rest queue up behind the first
                 std::lock_guard lock(mutex);
                 ranAt[i] = std::chrono::steady_clock::now();
@@ -54,9 +54,48 @@ TEST(ReportWorkerTest, DestructionDropsWaitingReports) {
     bool ran = false;
     {
         ReportWorker worker;
-        worker.Deliver(10s, [&ran] { ran = true; });
+        worker.Deliver(ReportClock::RealTime, 10s, [&ran] { ran = true; });
     }
     EXPECT_FALSE(ran);
+}
+
+// On the frame clock a report runs on the worker, but only inside the RunDueOnFrame of the
+// first frame that reaches its latency, and that call returns once it has run: however fast
+// or slow the frames come, the same reports have run after the same frame.
+TEST(ReportWorkerTest, OnTheFrameClockReportsRunInsideTheFrameThatIsDue) {
+    std::mutex mutex;
+    std::vector<int> ran;
+    const auto mainId = std::this_thread::get_id();
+    bool anyOnMain = false;
+    ReportWorker worker;
+    auto report = [&](int i) {
+        return [&, i] {
+            std::lock_guard lock(mutex);
+            anyOnMain = anyOnMain || std::this_thread::get_id() == mainId;
+            ran.push_back(i);
+        };
+    };
+    const double frame = 1.0 / 60;
+    worker.RunDueOnFrame(0);
+    worker.Deliver(ReportClock::Frames, 50ms, report(0));  // due after three frames
+    worker.Deliver(ReportClock::Frames, 0ms, report(1));   // never before the one ahead of it
+    EXPECT_TRUE(worker.idle()) << "frame-clock reports wait for frames, not for the worker";
+    std::this_thread::sleep_for(60ms);  // wall-clock time does not count
+    const std::vector<std::vector<int>> afterFrame = {{}, {}, {0, 1}};
+    for (int f = 1; f <= 3; ++f) {
+        worker.RunDueOnFrame(f * frame);
+        std::lock_guard lock(mutex);
+        EXPECT_EQ(ran, afterFrame[f - 1]) << "after frame " << f;
+    }
+    worker.Deliver(ReportClock::Frames, 0ms, report(2));  // due in the very next frame
+    {
+        std::lock_guard lock(mutex);
+        EXPECT_EQ(ran.size(), 2u);
+    }
+    worker.RunDueOnFrame(4 * frame);
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(ran, (std::vector<int>{0, 1, 2}));
+    EXPECT_FALSE(anyOnMain);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -260,23 +261,53 @@ TEST_F(SimpleAdMobManagerTest, FailedShowRunsTheContinuationAndRequestsAgain) {
                      "continuation", "전면 광고 로드 시작", "전면 광고 로드 성공"}));
 }
 
-TEST_F(SimpleAdMobManagerTest, ASecondCallThatShowsReplacesThePendingContinuation) {
+// A verdict's continuation waits for its advertisement; a pause menu's resume may call the gate
+// again meanwhile. Nothing may be dropped: a dropped verdict continuation leaves the corridor
+// stuck.
+class SimpleAdMobManagerGateTest : public SimpleAdMobManagerTest,
+                                   public ::testing::WithParamInterface<AdOutcome> {};
+
+TEST_P(SimpleAdMobManagerGateTest, CallsWhileAnAdvertisementIsUpWaitAndAllRunInCallOrder) {
+    AdService::settings.outcome = GetParam();
     SimpleAdMobManager* service = StartReady();
+    const size_t mark = ServiceLines().size();
+    const size_t loadsBefore = InterstitialLoads();
     Lines ran;
-    service->ShowInterstitialWithCallback([&] { ran.push_back("first"); });  // shown, pending
-    // While it is on screen nothing is ready: this one runs at once and a new one is requested.
-    service->ShowInterstitialWithCallback([&] { ran.push_back("second"); });
-    EXPECT_EQ(ran, Lines{"second"});
+    service->ShowInterstitialWithCallback([&] { ran.push_back("verdict"); });
+    service->ShowInterstitialWithCallback([&] { ran.push_back("resume"); });
+    service->ShowInterstitialWithCallback(nullptr);
+    EXPECT_TRUE(ran.empty()) << "nothing runs while the advertisement is up";
+    EXPECT_EQ(InterstitialLoads(), loadsBefore) << "no request while it is up";
+    // Time enough for a second advertisement to load, were one requested; a shown one is still
+    // up, so a further call waits too.
     Settle();
-    ASSERT_TRUE(service->IsInterstitialReady());
-    service->ShowInterstitialWithCallback([&] { ran.push_back("third"); });  // replaces "first"
+    Lines expected = {"verdict", "resume"};
+    if (GetParam() == AdOutcome::Fill) {
+        ASSERT_EQ(AdService::screensOpen(), 1u);
+        service->ShowInterstitialWithCallback([&] { ran.push_back("second resume"); });
+        EXPECT_TRUE(ran.empty());
+        expected.push_back("second resume");
+    }
     driver.RunSeconds(3.1);
     Settle();
-    driver.RunSeconds(3.1);
-    Settle();
-    EXPECT_EQ(ran, (Lines{"second", "third"}));
+    EXPECT_EQ(ran, expected);
+    Lines lines = LinesSince(mark);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "전면 광고 표시"), 1) << "one advertisement";
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "전면 광고가 준비되지 않음"), 0);
     EXPECT_EQ(AdService::screensOpen(), 0u);
+
+    // The gate works as before once the advertisement is gone.
+    ran.clear();
+    ASSERT_TRUE(service->IsInterstitialReady());
+    service->ShowInterstitialWithCallback([&] { ran.push_back("next verdict"); });
+    EXPECT_TRUE(ran.empty());
+    driver.RunSeconds(3.1);
+    Settle();
+    EXPECT_EQ(ran, Lines{"next verdict"});
 }
+
+INSTANTIATE_TEST_SUITE_P(ClosedOrFailed, SimpleAdMobManagerGateTest,
+                         ::testing::Values(AdOutcome::Fill, AdOutcome::ShowFailure));
 
 TEST_F(SimpleAdMobManagerTest, ReadyWithoutAContinuationShowsAndGoesOn) {
     SimpleAdMobManager* service = StartReady();

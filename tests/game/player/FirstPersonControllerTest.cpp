@@ -124,4 +124,26 @@ TEST_F(FirstPersonControllerTest, DisabledControllerDoesNothingAndKeepsItsPitch)
     EXPECT_GT(Quaternion::Angle(CameraTransform()->localRotation(), Quaternion::identity()), 1.0f);
 }
 
+// Held at absurd values, the axes would turn the view into NaN and sweep the player away.
+TEST_F(FirstPersonControllerTest, AbsurdAxesAreRefusedAndThePlayerStaysWhole) {
+    Load(InputScript()
+             .Hold("Mouse X", 3.4e38f, 0)
+             .Hold("Vertical", 1e21f, 0)
+             .Hold("Mouse X", 0, 1)
+             .Hold("Vertical", 1, 1)
+             .Hold("Vertical", 0, 2));
+    Step(30);  // settled on the floor before the script's first second is up
+    const Vector3 start = Position();
+    const Quaternion facing = body->transform()->rotation();
+    Step(30);
+    EXPECT_EQ(body->transform()->rotation(), facing);
+    EXPECT_NEAR(Position().x, start.x, 1e-4f);
+    EXPECT_NEAR(Position().z, start.z, 1e-4f);
+    const auto warnings = log->Messages(LogLevel::Warning);
+    EXPECT_EQ(warnings.size(), 2u) << ::testing::PrintToString(warnings);  // look, and move
+    Step(60);
+    EXPECT_NEAR(Position().z, start.z + controller->moveSpeed, 0.1f) << "it walks again";
+    EXPECT_TRUE(std::isfinite(CameraTransform()->rotation().w));
+}
+
 }  // namespace

@@ -39,17 +39,22 @@ RoutineHandle RoutineScheduler::Start(Behaviour* owner, Routine routine) {
     ++owner->liveRoutines_;
     frame.promise().slot = index;
     RoutineHandle handle(this, index, slot.generation);
-    // Queued behind older routines that the running phase has still to resume.
-    if (inPhase_) nextFrameSorted_ = false;
+    ++starting_;
     Resume(frame);
+    --starting_;
     return handle;
 }
 
 [[gnu::always_inline]] inline void RoutineScheduler::Enqueue(Routine::Handle frame) {
     const auto& p = frame.promise();
     if (p.wait == RoutineWait::Frame) {
-        if (outOfTurn_) nextFrameSorted_ = false;
-        nextFrame_.push_back(frame);
+        // Out of turn, or a routine started inside another's first step, which suspends first.
+        if (outOfTurn_ || starting_ > 1) nextFrameSorted_ = false;
+        // Newer than every routine the running phase has still to resume: queued after them.
+        if (inPhase_ && starting_)
+            startedInPhase_.push_back(frame);
+        else
+            nextFrame_.push_back(frame);
     } else if (p.wait != RoutineWait::None) {  // None: suspended on something that never resumes it
         timed_.push_back({frame, p.slot, slots_[p.slot].generation});
     }
@@ -179,10 +184,7 @@ void RoutineScheduler::RunDue() {
         }
     }
     timed_.resize(kept);
-    if (!sorted)
-        std::sort(due_.begin(), due_.end(), [this](Routine::Handle a, Routine::Handle b) {
-            return slots_[a.promise().slot].order < slots_[b.promise().slot].order;
-        });
+    if (!sorted) std::sort(due_.begin(), due_.end(), ByStart());
 
     inPhase_ = true;
     // Index loop: a Collect inside a step takes stopped routines out of the rest of the list.
@@ -202,6 +204,12 @@ void RoutineScheduler::RunDue() {
         Resume(h);
     }
     inPhase_ = false;
+    if (!startedInPhase_.empty()) {
+        // A routine's first step may start another, which then suspends first.
+        std::sort(startedInPhase_.begin(), startedInPhase_.end(), ByStart());
+        nextFrame_.insert(nextFrame_.end(), startedInPhase_.begin(), startedInPhase_.end());
+        startedInPhase_.clear();
+    }
     due_.clear();
     dueCursor_ = 0;
     Collect();
@@ -213,6 +221,7 @@ void RoutineScheduler::Collect() {
     // The frame lists never hold a freed frame.
     const auto stopped = [](Routine::Handle h) { return h.promise().stopped; };
     std::erase_if(nextFrame_, stopped);
+    std::erase_if(startedInPhase_, stopped);
     if (dueCursor_ + 1 < due_.size())
         due_.erase(std::remove_if(due_.begin() + static_cast<std::ptrdiff_t>(dueCursor_) + 1,
                                   due_.end(), stopped),

@@ -61,6 +61,12 @@ private:
     // Puts a routine that has just suspended in the list of its wait.
     void Enqueue(Routine::Handle frame);
     void Free(uint32_t index);
+    // Orders frames by their routines' start.
+    auto ByStart() const {
+        return [this](Routine::Handle a, Routine::Handle b) {
+            return slots_[a.promise().slot].order < slots_[b.promise().slot].order;
+        };
+    }
     // Routines waiting on the one that just ended go on at once, as its own continuation.
     void ResumeWaitersOf(uint32_t index, uint32_t generation);
 
@@ -75,7 +81,10 @@ private:
     // What the running phase resumes, in start order, and how far it has got.
     std::vector<Routine::Handle> due_;
     size_t dueCursor_ = 0;
+    // One-frame waits of routines started during the phase, queued behind the rest at its end.
+    std::vector<Routine::Handle> startedInPhase_;
     bool inPhase_ = false;
+    int starting_ = 0;   // inside Start: the routine's first step runs
     int outOfTurn_ = 0;  // inside ResumeWaitersOf: what is queued now may break start order
     uint64_t nextOrder_ = 0;
     bool collectPending_ = false;

@@ -14,13 +14,12 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render_gl/internal/PrimitiveGeometry.h"
+#include "engine/render_gl/internal/SceneShader.h"
 #include "engine/render_gl/internal/TextLayout.h"
 
 namespace engine {
 
-namespace {
-
-const char* const kVertex = R"(
+const char* const kSceneVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -55,7 +54,7 @@ void main() {
 )";
 
 // LIGHT_COUNT and TEXTURED are defined per variant.
-const char* const kFragment = R"(
+const char* const kSceneFragmentShader = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
@@ -98,6 +97,8 @@ void main() {
     fragColor = vec4(mix(uFogColor, color, exp(-f * f)), albedo.a);
 }
 )";
+
+namespace {
 
 constexpr float kPi = 3.14159265f;
 
@@ -190,7 +191,7 @@ SceneRenderer::Variant& SceneRenderer::GetVariant(int lights, bool textured) {
     if (v.program) return v;
     std::string defines = "#define LIGHT_COUNT " + std::to_string(lights) + "\n#define TEXTURED " +
                           (textured ? "1" : "0") + "\n";
-    v.program = std::make_unique<GlProgram>(kVertex, kFragment, defines);
+    v.program = std::make_unique<GlProgram>(kSceneVertexShader, kSceneFragmentShader, defines);
     const GlProgram& p = *v.program;
     v.uModel = p.Uniform("uModel");
     v.uViewProjection = p.Uniform("uViewProjection");

@@ -176,3 +176,49 @@ TEST_F(RoutineTest, StartOnInactiveObjectIsRefused) {
 }
 
 }  // namespace
+
+std::vector<char>* resumed = nullptr;
+
+// Writes its name at each step; the first step may start another such routine.
+class Speaker : public Behaviour {
+public:
+    Routine Say(char name, char startsInFirstStep, int waitSteps) {
+        resumed->push_back(name);
+        if (startsInFirstStep) StartRoutine(Say(startsInFirstStep, 0, 0));
+        for (int i = 0; i < waitSteps; ++i) {
+            co_await WaitForSeconds{0.05f};
+            resumed->push_back(name);
+        }
+        for (;;) {
+            co_await NextFrame{};
+            resumed->push_back(name);
+        }
+    }
+};
+
+// However they came to wait (started from outside, started inside another's first step, started
+// during the routine phase, back from a timed wait), routines due in one frame go in start order.
+TEST_F(RoutineTest, RoutinesDueInOneFrameResumeInStartOrder) {
+    std::vector<char> order;
+    resumed = &order;
+    auto* speaker = GameObject::Create("Speaker")->AddComponent<Speaker>();
+    speaker->StartRoutine(speaker->Say('a', 'b', 0));  // b starts inside a's first step
+    speaker->StartRoutine(speaker->Say('c', 0, 3));    // waits on time for three steps
+    Step();
+    order.clear();
+    Step();
+    EXPECT_EQ(order, (std::vector<char>{'a', 'b'}));  // c is still waiting on time
+    speaker->StartRoutine(speaker->Say('d', 0, 0));
+    const std::vector<char> everyone{'a', 'b', 'c', 'd'};
+    bool allTogether = false;
+    for (int frame = 0; frame < 20 && !allTogether; ++frame) {
+        order.erase(order.begin(), order.end());
+        Step();
+        allTogether = order.size() == everyone.size();
+        if (allTogether) {
+            EXPECT_EQ(order, everyone);
+        }
+    }
+    EXPECT_TRUE(allTogether) << "c's timed waits end";
+    resumed = nullptr;
+}

@@ -8,6 +8,7 @@
 #include "Resource/Scripts/System/Interactable/DoorNormal.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/RenderSettings.h"
+#include "scenes/LightPanelGlow.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Textures.h"
 
@@ -175,12 +176,15 @@ Built BuildCorridor() {
     // Ceiling lights every five metres: a glowing panel and a short-reaching warm light under it.
     int index = 0;
     for (float z = kStartZ + 2.5f; z < kEndZ; z += 5.0f, ++index) {
-        built.lightPanels.push_back(kit::Box(
+        GameObject* panel = kit::Box(
             "LightPanel" + std::to_string(index), {0, kHeight - 0.02f, z}, {0.9f, 0.04f, 0.5f},
-            kit::Matte(Color(1, 1, 0.95f), nullptr, Color(1.0f, 0.95f, 0.8f)), nullptr, false));
-        built.ceilingLights.push_back(kit::PointLight("CeilingLight" + std::to_string(index),
-                                                      {0, kHeight - 0.3f, z},
-                                                      Color(1.0f, 0.86f, 0.66f), 1.9f, 4.6f));
+            kit::Matte(Color(1, 1, 0.95f), nullptr, Color(1.0f, 0.95f, 0.8f)), nullptr, false);
+        Light* light =
+            kit::PointLight("CeilingLight" + std::to_string(index), {0, kHeight - 0.3f, z},
+                            Color(1.0f, 0.86f, 0.66f), 1.9f, 4.6f);
+        panel->AddComponent<LightPanelGlow>()->light = light;
+        built.lightPanels.push_back(panel);
+        built.ceilingLights.push_back(light);
     }
 
     // Posters between the doors.

@@ -96,7 +96,7 @@ public:
         });
         std::map<std::vector<int>, int> sets;
         for (Item& item : items_) {
-            item.program = &Variant(item.lightCount, item.texture != 0);
+            item.program = &Variant(item.lightCount, item.texture != 0, item.cones);
             item.lightSet = sets.emplace(item.chosen, static_cast<int>(sets.size())).first->second;
         }
     }
@@ -182,7 +182,7 @@ private:
         float position[4], color[4], spot[4];
         engine::Vector3 centre;
         float range;
-        bool directional;
+        bool directional, spotCone;
     };
     struct Program {
         std::unique_ptr<engine::GlProgram> program;
@@ -200,6 +200,7 @@ private:
         float color[4], emission[3], tiling, textureSize[2];
         GLuint texture;
         int lightCount = 0;
+        bool cones = false;
         int lightSet = 0;  // items with the same lights share a number
         std::array<float, kMaxLights * 4> lightPosition{}, lightColor{}, lightSpot{};
         std::vector<int> chosen;  // indices of its lights
@@ -235,6 +236,7 @@ private:
         l.centre = p;
         l.range = light.range;
         l.directional = directional;
+        l.spotCone = light.type == engine::LightType::Spot;
         out.push_back(l);
     }
 
@@ -281,6 +283,7 @@ private:
             if (item.lightCount == kMaxLights) break;
             if (!l.directional && !Touches(l.centre, l.range, lo, hi)) continue;
             item.chosen.push_back(static_cast<int>(i));
+            item.cones = item.cones || l.spotCone;
             const size_t k = static_cast<size_t>(item.lightCount++) * 4;
             std::copy(l.position, l.position + 4, item.lightPosition.begin() + k);
             std::copy(l.color, l.color + 4, item.lightColor.begin() + k);
@@ -331,11 +334,12 @@ private:
         return id;
     }
 
-    Program& Variant(int lights, bool textured) {
-        Program& p = programs_[lights * 2 + (textured ? 1 : 0)];
+    Program& Variant(int lights, bool textured, bool cones) {
+        Program& p = programs_[lights * 4 + (textured ? 2 : 0) + (cones ? 1 : 0)];
         if (p.program) return p;
         const std::string defines = "#define LIGHT_COUNT " + std::to_string(lights) +
-                                    "\n#define TEXTURED " + (textured ? "1" : "0") + "\n";
+                                    "\n#define TEXTURED " + (textured ? "1" : "0") +
+                                    "\n#define CONES " + (cones ? "1" : "0") + "\n";
         p.program = std::make_unique<engine::GlProgram>(engine::kSceneVertexShader,
                                                         engine::kSceneFragmentShader, defines);
         const engine::GlProgram& g = *p.program;

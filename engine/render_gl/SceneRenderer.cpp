@@ -53,7 +53,7 @@ void main() {
 }
 )";
 
-// LIGHT_COUNT and TEXTURED are defined per variant.
+// LIGHT_COUNT, TEXTURED and CONES (whether any of the lights is a spot) are defined per variant.
 const char* const kSceneFragmentShader = R"(
 in vec3 vWorld;
 in vec3 vNormal;
@@ -88,7 +88,11 @@ void main() {
         float dist2 = max(dot(toLight, toLight), 1e-8);
         vec3 l = toLight * inversesqrt(dist2);
         float fade = max(1.0 - dist2 * c.w, 0.0);
+#if CONES
         float cone = smoothstep(s.w, s.w * 0.8 + 0.2, dot(-l, s.xyz));
+#else
+        const float cone = 1.0;
+#endif
         lit += c.rgb * (fade * fade * cone * max(dot(n, l), 0.0));
     }
 #endif
@@ -186,11 +190,11 @@ SceneRenderer::~SceneRenderer() {
     }
 }
 
-SceneRenderer::Variant& SceneRenderer::GetVariant(int lights, bool textured) {
-    Variant& v = variants_[lights][textured];
+SceneRenderer::Variant& SceneRenderer::GetVariant(int lights, bool textured, bool cones) {
+    Variant& v = variants_[lights][textured][cones];
     if (v.program) return v;
     std::string defines = "#define LIGHT_COUNT " + std::to_string(lights) + "\n#define TEXTURED " +
-                          (textured ? "1" : "0") + "\n";
+                          (textured ? "1" : "0") + "\n#define CONES " + (cones ? "1" : "0") + "\n";
     v.program = std::make_unique<GlProgram>(kSceneVertexShader, kSceneFragmentShader, defines);
     const GlProgram& p = *v.program;
     v.uModel = p.Uniform("uModel");
@@ -236,6 +240,7 @@ void SceneRenderer::CollectLights(const std::vector<Light*>& lights, Vector3 cam
         f.centre = p;
         f.range = light->range;
         f.directional = directional;
+        f.spotCone = light->type == LightType::Spot;
         frameLights_.push_back(f);
     }
     // Nearest first, so an object with too many lights keeps the ones the player sees best.
@@ -315,16 +320,19 @@ void SceneRenderer::Draw(const Camera& camera, float aspect,
 
 void SceneRenderer::DrawItem(const Item& item, const FrameUniforms& frame) {
     chosen_.clear();
+    bool cones = false;
     for (int i = 0; i < static_cast<int>(frameLights_.size()) &&
                     static_cast<int>(chosen_.size()) < kMaxLightsPerObject;
          ++i) {
         const FrameLight& l = frameLights_[i];
-        if (l.directional || SphereTouchesBox(l.centre, l.range, item.boundsMin, item.boundsMax))
+        if (l.directional || SphereTouchesBox(l.centre, l.range, item.boundsMin, item.boundsMax)) {
             chosen_.push_back(i);
+            cones = cones || l.spotCone;
+        }
     }
     const Material& m = item.renderer->material;
     const unsigned texture = textures_.Get(m.texture);
-    Variant& v = GetVariant(static_cast<int>(chosen_.size()), texture != 0);
+    Variant& v = GetVariant(static_cast<int>(chosen_.size()), texture != 0, cones);
     if (!v.program->ok()) return;
     if (current_ != &v) {
         v.program->Use();

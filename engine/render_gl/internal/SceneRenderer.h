@@ -38,8 +38,9 @@ private:
         unsigned vao = 0, vbo = 0, ibo = 0;
         int indexCount = 0;
     };
-    // Software GL runs both sides of every branch, so each light count and texturing gets a
-    // shader of its own with the loop unrolled: a pixel pays only for the lights that reach it.
+    // Software GL runs both sides of every branch, so each light count, texturing and presence of
+    // a spot gets a shader of its own with the loop unrolled: a pixel pays only for the lights
+    // that reach it, and for cones only where a spot does.
     struct Variant {
         std::unique_ptr<GlProgram> program;
         int uModel, uViewProjection, uNormalMatrix, uTiling, uTextureSize, uLightPosition,
@@ -55,6 +56,7 @@ private:
         Vector3 centre;
         float range;
         bool directional;
+        bool spotCone;
     };
     struct Item {
         MeshRenderer* renderer;
@@ -70,7 +72,7 @@ private:
         float fogDensity;
     };
 
-    Variant& GetVariant(int lights, bool textured);
+    Variant& GetVariant(int lights, bool textured, bool cones);
     void CollectLights(const std::vector<Light*>& lights, Vector3 cameraPosition);
     void DrawItem(const Item& item, const FrameUniforms& frame);
     void DrawTexts(const std::vector<TextMesh*>& texts, const Mat4& viewProjection,
@@ -80,7 +82,7 @@ private:
     GlyphAtlas& glyphs_;
     QuadBatch& quads_;
     std::array<Mesh, 5> meshes_{};
-    std::array<std::array<Variant, 2>, kMaxLightsPerObject + 1> variants_{};
+    std::array<std::array<std::array<Variant, 2>, 2>, kMaxLightsPerObject + 1> variants_{};
     Variant* current_ = nullptr;
     uint64_t frame_ = 0;
     std::vector<FrameLight> frameLights_;

@@ -62,10 +62,15 @@ RoutineHandle RoutineScheduler::Start(Behaviour* owner, Routine routine) {
 
 [[gnu::always_inline]] inline void RoutineScheduler::Resume(Routine::Handle frame) {
     auto& p = frame.promise();
-    p.running = true;
-    p.wait = RoutineWait::None;
+    p.wait = RoutineWait::Running;
     frame.resume();
-    p.running = false;
+    AfterStep(frame);
+}
+
+[[gnu::always_inline]] inline void RoutineScheduler::AfterStep(Routine::Handle frame) {
+    auto& p = frame.promise();
+    // Still Running: it ended, or suspended on something that never resumes it.
+    if (p.wait == RoutineWait::Running) p.wait = RoutineWait::None;
     if (frame.done() || p.stopped)
         Finish(frame);
     else
@@ -92,7 +97,8 @@ void RoutineScheduler::Finish(Routine::Handle frame) {
 void RoutineScheduler::Free(uint32_t index) {
     Slot& slot = slots_[index];
     Routine::Handle frame = slot.frame;
-    ENGINE_ASSERT(!frame || !frame.promise().running, "a routine is freed only between its steps");
+    ENGINE_ASSERT(!frame || frame.promise().wait != RoutineWait::Running,
+                  "a routine is freed only between its steps");
     slot.frame = nullptr;
     slot.inUse = false;
     --slot.owner->liveRoutines_;
@@ -151,6 +157,7 @@ void RoutineScheduler::StopMarked() {
 bool RoutineScheduler::IsDue(const Routine::promise_type& p) const {
     switch (p.wait) {
         case RoutineWait::None:
+        case RoutineWait::Running:
             return false;
         case RoutineWait::Frame:
             return Time::frameCount > p.waitFrame;
@@ -201,7 +208,14 @@ void RoutineScheduler::RunDue() {
         } else if (!IsDue(p)) {
             continue;
         }
-        Resume(h);
+        p.wait = RoutineWait::Running;
+        h.resume();
+        // Waiting one frame again, the common case: suspended at NextFrame, so not done, and
+        // nothing out of turn is running at this level.
+        if (p.wait == RoutineWait::Frame && !p.stopped) [[likely]]
+            nextFrame_.push_back(h);
+        else
+            AfterStep(h);
     }
     inPhase_ = false;
     if (!startedInPhase_.empty()) {
@@ -228,7 +242,9 @@ void RoutineScheduler::Collect() {
                    due_.end());
     for (uint32_t i = 0; i < slots_.size(); ++i) {
         const Slot& slot = slots_[i];
-        if (slot.inUse && slot.frame.promise().stopped && !slot.frame.promise().running) Free(i);
+        if (slot.inUse && slot.frame.promise().stopped &&
+            slot.frame.promise().wait != RoutineWait::Running)
+            Free(i);
     }
 }
 
@@ -257,7 +273,7 @@ void RoutineScheduler::ResumeWaitersOf(uint32_t index, uint32_t generation) {
         const TimedWait w = timed_[i];
         if (!Holds(w)) continue;
         const auto& p = w.frame.promise();
-        if (p.stopped || p.running) continue;
+        if (p.stopped) continue;
         if (p.wait == RoutineWait::Routine && p.target.index == index &&
             p.target.generation == generation) {
             timed_[i].frame = nullptr;  // it queues itself anew when it suspends

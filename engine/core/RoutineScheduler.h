@@ -56,6 +56,8 @@ private:
     bool IsRunning(uint32_t index, uint32_t generation) const;
     bool Holds(const TimedWait& w) const;
     void Resume(Routine::Handle frame);
+    // Ends the routine, or queues it on what it now waits for.
+    void AfterStep(Routine::Handle frame);
     // After a step that ended the routine or stopped it from inside.
     void Finish(Routine::Handle frame);
     // Puts a routine that has just suspended in the list of its wait.

@@ -33,7 +33,7 @@ public:
         RoutineWait wait = RoutineWait::None;
         bool stopped = false;
         uint32_t slot = 0;
-        int64_t waitFrame = 0;
+        int64_t waitFrame = 0;  // Scaled, Realtime: the frame the wait began in
         union {
             double waitUntil = 0;  // Scaled, Realtime: the clock value that ends the wait
             struct {
@@ -42,10 +42,8 @@ public:
         };
         std::exception_ptr exception;
 
-        void WaitFrame() {
-            wait = RoutineWait::Frame;
-            waitFrame = Time::frameCount;
-        }
+        // Which frame's phase resumes it is the scheduler's to know, from when it queues it.
+        void WaitFrame() { wait = RoutineWait::Frame; }
         void WaitScaled(double seconds) {
             if (seconds <= 0) return WaitFrame();
             wait = RoutineWait::Scaled;

@@ -78,6 +78,10 @@ private:
     // holds a freed frame: Collect takes stopped routines out before it frees them.
     std::vector<Routine::Handle> nextFrame_;
     bool nextFrameSorted_ = true;  // queued in start order (the common case)
+    // One-frame waits queued in a frame before its routine phase: due in the next frame's phase.
+    std::vector<Routine::Handle> notDueYet_;
+    bool notDueYetSorted_ = true;
+    int64_t phaseFrame_ = 0;  // the frame whose routine phase ran last
     // Waits on time or on another routine, checked every routine phase.
     std::vector<TimedWait> timed_;
     // What the running phase resumes, in start order, and how far it has got.

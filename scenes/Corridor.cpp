@@ -8,6 +8,7 @@
 #include "Resource/Scripts/System/Interactable/DoorNormal.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/RenderSettings.h"
+#include "scenes/LightPanelGlow.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Textures.h"
 
@@ -22,13 +23,6 @@ Material Textured(std::shared_ptr<Texture> texture, Color tint, Vector2 metresPe
     m.texture = std::move(texture);
     m.color = tint;
     m.textureSize = metresPerRepeat;
-    return m;
-}
-
-Material Plain(Color color, Color emission = Color::black()) {
-    Material m;
-    m.color = color;
-    m.emission = emission;
     return m;
 }
 
@@ -61,7 +55,8 @@ game::Door2* SideDoor(const SideDoorPlace& place) {
              Textured(textures::DoorWood(), Color(0.9f, 0.85f, 0.8f), {1.0f, 2.1f}),
              pivot->transform());
     kit::Box(name + "Knob", {left ? 0.05f : -0.05f, 0, left ? 0.88f : -0.88f},
-             {0.04f, 0.06f, 0.06f}, Plain(Color(0.7f, 0.65f, 0.4f)), pivot->transform(), false);
+             {0.04f, 0.06f, 0.06f}, kit::Matte(Color(0.7f, 0.65f, 0.4f)), pivot->transform(),
+             false);
     auto* d2 = door->AddComponent<game::Door2>();
     d2->doorPivot = pivot->transform();
     d2->openAngle = left ? 95 : -95;
@@ -84,7 +79,7 @@ void SideRoom(const SideDoorPlace& place, const std::shared_ptr<Texture>& wallPa
              {kWallThickness + kSideRoomDepth, 0.1f, kSideRoomWidth + 0.2f},
              Textured(floorTiles, Color(0.22f, 0.21f, 0.2f), kTileRepeat));
     kit::Box(name + "Ceiling", {midX, kSideRoomHeight + 0.05f, z},
-             {kSideRoomDepth, 0.1f, kSideRoomWidth + 0.2f}, Plain(Color(0.12f, 0.12f, 0.12f)));
+             {kSideRoomDepth, 0.1f, kSideRoomWidth + 0.2f}, kit::Matte(Color(0.12f, 0.12f, 0.12f)));
     kit::Box(name + "Back", {side * (outer + kSideRoomDepth + 0.05f), wallHeight / 2, z},
              {0.1f, wallHeight, kSideRoomWidth + 0.2f}, plaster);
     for (float end : {-1.0f, 1.0f})
@@ -93,7 +88,7 @@ void SideRoom(const SideDoorPlace& place, const std::shared_ptr<Texture>& wallPa
                  {kSideRoomDepth, wallHeight, 0.1f}, plaster);
     // An old cabinet in the corner, and a cold glimmer on the floor that barely lights it.
     kit::Box(name + "Cabinet", {side * (outer + kSideRoomDepth - 0.25f), 0.7f, z + 0.45f},
-             {0.45f, 1.4f, 0.7f}, Plain(Color(0.16f, 0.13f, 0.11f)));
+             {0.45f, 1.4f, 0.7f}, kit::Matte(Color(0.16f, 0.13f, 0.11f)));
     // Its reach stops short of the corridor, so no corridor surface pays for one more light.
     kit::PointLight(name + "Glimmer", {side * (outer + kSideRoomDepth - 0.25f), 0.3f, z - 0.4f},
                     Color(0.55f, 0.65f, 0.9f), 1.2f, 0.85f);
@@ -103,7 +98,7 @@ void SideRoom(const SideDoorPlace& place, const std::shared_ptr<Texture>& wallPa
 // before the first doorway keeps the section's wall name.
 void SectionWall(const std::string& wall, const std::string& n, bool left, float z0, float z1,
                  const Material& paper) {
-    const Material skirting = Plain(Color(0.25f, 0.2f, 0.16f));
+    const Material skirting = kit::Matte(Color(0.25f, 0.2f, 0.16f));
     float from = z0;
     int piece = 0;
     auto solidPiece = [&](float to) {
@@ -123,7 +118,7 @@ void SectionWall(const std::string& wall, const std::string& n, bool left, float
                  {WallX(left, kWallThickness / 2), (kDoorwayHeight + kHeight) / 2, door.z},
                  {kWallThickness, kHeight - kDoorwayHeight, kDoorwayWidth}, paper);
         // The frame around the opening: two jambs and a head.
-        const Material frame = Plain(Color(0.22f, 0.17f, 0.13f));
+        const Material frame = kit::Matte(Color(0.22f, 0.17f, 0.13f));
         for (float edge : {open0, open1})
             kit::Box(std::string(door.name) + (edge == open0 ? "JambNear" : "JambFar"),
                      {WallX(left, -0.01f), kDoorwayHeight / 2, edge},
@@ -142,7 +137,7 @@ void JudgementDoor(const std::string& name, float z, Color color) {
     door->SetLayer(kit::kInteractableLayer);
     door->AddComponent<Judgement>();
     kit::Box(name + "Knob", {0.45f, 1.05f, z < 0 ? z + 0.09f : z - 0.09f}, {0.07f, 0.07f, 0.07f},
-             Plain(Color(0.75f, 0.7f, 0.45f)), nullptr, false);
+             kit::Matte(Color(0.75f, 0.7f, 0.45f)), nullptr, false);
 }
 
 }  // namespace
@@ -181,12 +176,15 @@ Built BuildCorridor() {
     // Ceiling lights every five metres: a glowing panel and a short-reaching warm light under it.
     int index = 0;
     for (float z = kStartZ + 2.5f; z < kEndZ; z += 5.0f, ++index) {
-        built.lightPanels.push_back(kit::Box(
+        GameObject* panel = kit::Box(
             "LightPanel" + std::to_string(index), {0, kHeight - 0.02f, z}, {0.9f, 0.04f, 0.5f},
-            Plain(Color(1, 1, 0.95f), Color(1.0f, 0.95f, 0.8f)), nullptr, false));
-        built.ceilingLights.push_back(kit::PointLight("CeilingLight" + std::to_string(index),
-                                                      {0, kHeight - 0.3f, z},
-                                                      Color(1.0f, 0.86f, 0.66f), 1.9f, 4.6f));
+            kit::Matte(Color(1, 1, 0.95f), nullptr, Color(1.0f, 0.95f, 0.8f)), nullptr, false);
+        Light* light =
+            kit::PointLight("CeilingLight" + std::to_string(index), {0, kHeight - 0.3f, z},
+                            Color(1.0f, 0.86f, 0.66f), 1.9f, 4.6f);
+        panel->AddComponent<LightPanelGlow>()->light = light;
+        built.lightPanels.push_back(panel);
+        built.ceilingLights.push_back(light);
     }
 
     // Posters between the doors.
@@ -220,7 +218,7 @@ Built BuildCorridor() {
 
     // The floor sign hangs ahead of the spawn point, facing it.
     kit::Box("FloorSignPlate", {0, 2.35f, 0.52f}, {1.0f, 0.45f, 0.04f},
-             Plain(Color(0.1f, 0.1f, 0.12f)), nullptr, false);
+             kit::Matte(Color(0.1f, 0.1f, 0.12f)), nullptr, false);
     built.floorSign =
         kit::WorldText("FloorSign", {0, 2.35f, 0.49f}, "B1", 96, 0.004f, Color(0.95f, 0.3f, 0.2f));
     return built;

@@ -31,20 +31,6 @@ const Color kDarkWood(0.25f, 0.16f, 0.1f);
 const Color kBrass(0.8f, 0.65f, 0.3f);
 const Color kLampGlow(1.0f, 0.85f, 0.55f);
 
-Material Plain(Color color, Color emission = Color::black()) {
-    Material m;
-    m.color = color;
-    m.emission = emission;
-    return m;
-}
-
-Material Textured(std::shared_ptr<Texture> texture, Color emission = Color::black()) {
-    Material m;
-    m.texture = std::move(texture);
-    m.emission = emission;
-    return m;
-}
-
 // An unscaled object that the prompt finds: on its layer, with its collider on itself.
 GameObject* Usable(const std::string& name, Transform* parent, Vector3 localPosition,
                    Vector3 colliderSize, Vector3 colliderCenter = {}) {
@@ -81,10 +67,11 @@ game::Drawer* BuildDrawer(const std::string& name, Transform* cabinet, float x, 
                           float front) {
     GameObject* drawer = Usable(name, cabinet, {x, y, front}, {0.56f, 0.2f, 0.42f}, {0, 0, -0.18f});
     Transform* t = drawer->transform();
-    kit::Box(name + "Front", {0, -0.02f, 0.015f}, {0.56f, 0.17f, 0.03f}, Plain(kWood), t, false);
-    kit::Box(name + "Knob", {0, 0, 0.04f}, {0.12f, 0.03f, 0.03f}, Plain(kBrass), t, false);
+    kit::Box(name + "Front", {0, -0.02f, 0.015f}, {0.56f, 0.17f, 0.03f}, kit::Matte(kWood), t,
+             false);
+    kit::Box(name + "Knob", {0, 0, 0.04f}, {0.12f, 0.03f, 0.03f}, kit::Matte(kBrass), t, false);
     // A shallow tray of pale wood, so what lies in it shows over the front.
-    const Material inner = Plain(Color(0.62f, 0.5f, 0.36f));
+    const Material inner = kit::Matte(Color(0.62f, 0.5f, 0.36f));
     kit::Box(name + "TrayBottom", {0, -0.05f, -0.19f}, {0.5f, 0.02f, 0.38f}, inner, t, false);
     kit::Box(name + "TrayBack", {0, 0, -0.37f}, {0.5f, 0.1f, 0.02f}, inner, t, false);
     for (int side : {-1, 1})
@@ -98,7 +85,7 @@ GameObject* BuildKey(Transform* drawer) {
     GameObject* key = GameObject::Create("Key", drawer);
     key->transform()->SetLocalPosition({0.02f, -0.034f, -0.24f});
     key->transform()->SetLocalRotation(Quaternion::Euler(0, 25, 0));
-    const Material brass = Plain(kBrass, Color(0.25f, 0.2f, 0.08f));
+    const Material brass = kit::Matte(kBrass, nullptr, Color(0.25f, 0.2f, 0.08f));
     kit::Box("KeyBow", {-0.07f, 0, 0}, {0.05f, 0.012f, 0.05f}, brass, key->transform(), false);
     kit::Box("KeyShaft", {0.01f, 0, 0}, {0.12f, 0.01f, 0.014f}, brass, key->transform(), false);
     kit::Box("KeyBit", {0.055f, 0, 0.015f}, {0.025f, 0.01f, 0.02f}, brass, key->transform(), false);
@@ -108,14 +95,14 @@ GameObject* BuildKey(Transform* drawer) {
 void BuildCabinet() {
     constexpr float kDepth = 0.45f;
     Transform* cabinet = AgainstRightWall("Cabinet", kDepth, kCabinetZ);
-    kit::Box("CabinetBody", {0, 0.4f, 0}, {1.2f, 0.8f, kDepth}, Plain(kDarkWood), cabinet);
+    kit::Box("CabinetBody", {0, 0.4f, 0}, {1.2f, 0.8f, kDepth}, kit::Matte(kDarkWood), cabinet);
     for (int side : {-1, 1}) {
         kit::Box(side < 0 ? "CabinetDoorNear" : "CabinetDoorFar",
-                 {side * 0.3f, 0.25f, kDepth / 2 + 0.01f}, {0.56f, 0.38f, 0.02f}, Plain(kWood),
+                 {side * 0.3f, 0.25f, kDepth / 2 + 0.01f}, {0.56f, 0.38f, 0.02f}, kit::Matte(kWood),
                  cabinet, false);
         kit::Box(side < 0 ? "CabinetDoorKnobNear" : "CabinetDoorKnobFar",
-                 {side * 0.06f, 0.3f, kDepth / 2 + 0.03f}, {0.03f, 0.08f, 0.03f}, Plain(kBrass),
-                 cabinet, false);
+                 {side * 0.06f, 0.3f, kDepth / 2 + 0.03f}, {0.03f, 0.08f, 0.03f},
+                 kit::Matte(kBrass), cabinet, false);
     }
     const float half = kDrawerSpacing / 2;
     game::Drawer* nearDrawer = BuildDrawer("CabinetDrawerNear", cabinet, -half, 0.62f, kDepth / 2);
@@ -126,9 +113,9 @@ void BuildCabinet() {
     nearDrawer->contentsOnOpen.push_back(key);
 
     // Face up, its top toward the wall, a little askew.
-    GameObject* photo = Picture("Photograph", farDrawer->transform(), {0, -0.038f, -0.22f},
-                                Quaternion::Euler(90, 168, 0), 0.21f, 0.14f,
-                                Textured(art::Photograph(), Color(0.15f, 0.14f, 0.12f)));
+    GameObject* photo = Picture(
+        "Photograph", farDrawer->transform(), {0, -0.038f, -0.22f}, Quaternion::Euler(90, 168, 0),
+        0.21f, 0.14f, kit::Matte(Color::white(), art::Photograph(), Color(0.15f, 0.14f, 0.12f)));
     photo->SetActive(false);
     farDrawer->contentsOnOpen.push_back(photo);
 }
@@ -144,8 +131,8 @@ void BuildWardrobe() {
     collider->center = {0, kTall / 2, 0};
     auto* wardrobe = root->gameObject()->AddComponent<game::Wardrobe>();
 
-    const Material body = Plain(kDarkWood);
-    const Material inside = Plain(Color(0.12f, 0.09f, 0.07f));
+    const Material body = kit::Matte(kDarkWood);
+    const Material inside = kit::Matte(Color(0.12f, 0.09f, 0.07f));
     kit::Box("WardrobeBack", {0, kTall / 2, -kDepth / 2 + 0.02f}, {kWidthW, kTall, 0.04f}, inside,
              root, false);
     for (int side : {-1, 1})
@@ -154,20 +141,21 @@ void BuildWardrobe() {
                  false);
     kit::Box("WardrobeTop", {0, kTall - 0.015f, 0}, {kWidthW, 0.03f, kDepth}, body, root, false);
     kit::Box("WardrobePlinth", {0, 0.05f, 0}, {kWidthW, 0.1f, kDepth}, body, root, false);
-    kit::Box("WardrobeRod", {0, 1.75f, -0.02f}, {kWidthW - 0.06f, 0.025f, 0.025f}, Plain(kBrass),
-             root, false);
+    kit::Box("WardrobeRod", {0, 1.75f, -0.02f}, {kWidthW - 0.06f, 0.025f, 0.025f},
+             kit::Matte(kBrass), root, false);
 
     // What hangs inside: a raincoat on its hanger and a pair of shoes below it.
     GameObject* coat = GameObject::Create("Raincoat", root);
     coat->transform()->SetLocalPosition({-0.12f, 0, -0.02f});
-    kit::Box("RaincoatHanger", {0, 1.7f, 0}, {0.42f, 0.02f, 0.02f}, Plain(kBrass),
+    kit::Box("RaincoatHanger", {0, 1.7f, 0}, {0.42f, 0.02f, 0.02f}, kit::Matte(kBrass),
              coat->transform(), false);
     kit::Box("RaincoatBody", {0, 1.22f, 0}, {0.44f, 0.92f, 0.16f},
-             Plain(Color(0.55f, 0.45f, 0.12f), Color(0.06f, 0.05f, 0.01f)), coat->transform(),
-             false);
+             kit::Matte(Color(0.55f, 0.45f, 0.12f), nullptr, Color(0.06f, 0.05f, 0.01f)),
+             coat->transform(), false);
     for (int side : {-1, 1})
         kit::Box(side < 0 ? "ShoeNear" : "ShoeFar", {0.1f + side * 0.07f, 0.135f, 0.08f},
-                 {0.1f, 0.07f, 0.26f}, Plain(Color(0.15f, 0.05f, 0.04f)), coat->transform(), false);
+                 {0.1f, 0.07f, 0.26f}, kit::Matte(Color(0.15f, 0.05f, 0.04f)), coat->transform(),
+                 false);
     coat->SetActive(false);
     wardrobe->contentsOnOpen.push_back(coat);
 
@@ -183,9 +171,9 @@ void BuildWardrobe() {
         door->transform()->SetLocalRotation(Quaternion::Euler(90, 0, 0));  // wardrobe axes
         const float leaf = kWidthW / 2 - 0.03f;
         kit::Box(name + "Leaf", {-side * leaf / 2, 0, 0.015f}, {leaf, kTall - 0.1f, 0.03f},
-                 Textured(wood), door->transform(), false);
+                 kit::Matte(Color::white(), wood), door->transform(), false);
         kit::Box(name + "Knob", {-side * (leaf - 0.05f), 0, 0.045f}, {0.03f, 0.1f, 0.03f},
-                 Plain(kBrass), door->transform(), false);
+                 kit::Matte(kBrass), door->transform(), false);
         (side > 0 ? wardrobe->leftDoor : wardrobe->rightDoor) = door->transform();
     }
 }
@@ -197,14 +185,14 @@ struct Lamp {
 };
 
 Lamp BuildLamp(Vector3 base) {
-    kit::Box("LampBase", base + Vector3{0, 0.015f, 0}, {0.14f, 0.03f, 0.14f}, Plain(kBrass),
+    kit::Box("LampBase", base + Vector3{0, 0.015f, 0}, {0.14f, 0.03f, 0.14f}, kit::Matte(kBrass),
              nullptr, false);
-    kit::Box("LampStem", base + Vector3{0, 0.17f, 0}, {0.02f, 0.3f, 0.02f}, Plain(kBrass), nullptr,
-             false);
+    kit::Box("LampStem", base + Vector3{0, 0.17f, 0}, {0.02f, 0.3f, 0.02f}, kit::Matte(kBrass),
+             nullptr, false);
     kit::Box("LampShade", base + Vector3{0, 0.36f, 0}, {0.22f, 0.12f, 0.22f},
-             Plain(Color(0.85f, 0.75f, 0.55f)), nullptr, false);
+             kit::Matte(Color(0.85f, 0.75f, 0.55f)), nullptr, false);
     GameObject* bulb = kit::Box("LampBulb", base + Vector3{0, 0.29f, 0}, {0.07f, 0.07f, 0.07f},
-                                Plain(Color(0.9f, 0.9f, 0.85f)), nullptr, false);
+                                kit::Matte(Color(0.9f, 0.9f, 0.85f)), nullptr, false);
     auto* renderer = bulb->GetComponent<MeshRenderer>();
     renderer->mesh = PrimitiveMesh::Sphere;
     Light* light = kit::PointLight("LampLight", base + Vector3{0, 0.26f, 0}, kLampGlow, 1.4f, 3.5f);
@@ -219,16 +207,16 @@ void SwitchLamp(const Ref<Light>& light, const Ref<MeshRenderer>& bulb, bool on)
 
 void BuildNoteCorner() {
     const float x = -kWidth / 2 + 0.27f;
-    kit::Box("NoteTableTop", {x, 0.74f, kNoteZ + 0.1f}, {0.5f, 0.04f, 0.7f}, Plain(kWood));
+    kit::Box("NoteTableTop", {x, 0.74f, kNoteZ + 0.1f}, {0.5f, 0.04f, 0.7f}, kit::Matte(kWood));
     for (float dx : {-0.2f, 0.2f})
         for (float dz : {-0.3f, 0.3f})
             kit::Box("NoteTableLeg", {x + dx, 0.36f, kNoteZ + 0.1f + dz}, {0.04f, 0.72f, 0.04f},
-                     Plain(kDarkWood), nullptr, false);
+                     kit::Matte(kDarkWood), nullptr, false);
 
     GameObject* note = Usable("Note", nullptr, {x + 0.03f, 0.765f, kNoteZ}, {0.24f, 0.02f, 0.3f});
     note->transform()->SetLocalRotation(Quaternion::Euler(0, 8, 0));
     Picture("NotePaper", note->transform(), {0, 0.003f, 0}, Quaternion::Euler(90, -90, 0), 0.3f,
-            0.22f, Textured(art::NotePaper(), Color(0.1f, 0.1f, 0.09f)));
+            0.22f, kit::Matte(Color::white(), art::NotePaper(), Color(0.1f, 0.1f, 0.09f)));
     auto* text = note->AddComponent<game::TextInteractable>();
     text->normalText =
         "관리실 안내\n\n이 복도는 매일 밤 점검합니다.\n평소와 다른 것을 보면\n"
@@ -261,11 +249,11 @@ void BuildNoteCorner() {
 void BuildPicture() {
     GameObject* picture =
         Usable("Picture", nullptr, {-kWidth / 2 + 0.025f, 1.55f, kPictureZ}, {0.05f, 0.62f, 0.82f});
-    kit::Box("PictureFrame", {0, 0, 0}, {0.04f, 0.62f, 0.82f}, Plain(kDarkWood),
+    kit::Box("PictureFrame", {0, 0, 0}, {0.04f, 0.62f, 0.82f}, kit::Matte(kDarkWood),
              picture->transform(), false);
     const auto landscape = art::Landscape();
     Picture("PictureCanvas", picture->transform(), {0.021f, 0, 0}, Quaternion::Euler(0, -90, 0),
-            0.7f, 0.5f, Textured(landscape));
+            0.7f, 0.5f, kit::Matte(Color::white(), landscape));
     auto* image = picture->AddComponent<game::ImageInteractable>();
     image->normalImage = landscape;
     image->anomalyImages = {art::LandscapeWatched()};
@@ -275,17 +263,17 @@ void BuildPicture() {
 
 void BuildRadio() {
     const float x = -kWidth / 2 + 0.18f;
-    kit::Box("RadioStand", {x, 0.4f, kRadioZ}, {0.34f, 0.8f, 0.5f}, Plain(kDarkWood));
+    kit::Box("RadioStand", {x, 0.4f, kRadioZ}, {0.34f, 0.8f, 0.5f}, kit::Matte(kDarkWood));
     GameObject* radio =
         Usable("Radio", nullptr, {x + 0.02f, 0.91f, kRadioZ}, {0.22f, 0.22f, 0.38f});
     Transform* t = radio->transform();
-    kit::Box("RadioBody", {0, 0, 0}, {0.22f, 0.22f, 0.38f}, Plain(Color(0.45f, 0.3f, 0.2f)), t,
+    kit::Box("RadioBody", {0, 0, 0}, {0.22f, 0.22f, 0.38f}, kit::Matte(Color(0.45f, 0.3f, 0.2f)), t,
              false);
     kit::Box("RadioGrille", {0.112f, 0.01f, -0.06f}, {0.005f, 0.15f, 0.2f},
-             Plain(Color(0.2f, 0.17f, 0.14f)), t, false);
+             kit::Matte(Color(0.2f, 0.17f, 0.14f)), t, false);
     kit::Box("RadioDial", {0.112f, 0.02f, 0.12f}, {0.006f, 0.07f, 0.07f},
-             Plain(Color(0.9f, 0.85f, 0.7f), Color(0.2f, 0.18f, 0.1f)), t, false);
-    kit::Box("RadioAntenna", {-0.05f, 0.26f, 0.12f}, {0.008f, 0.3f, 0.008f}, Plain(kBrass), t,
+             kit::Matte(Color(0.9f, 0.85f, 0.7f), nullptr, Color(0.2f, 0.18f, 0.1f)), t, false);
+    kit::Box("RadioAntenna", {-0.05f, 0.26f, 0.12f}, {0.008f, 0.3f, 0.008f}, kit::Matte(kBrass), t,
              false);
     auto* source = radio->AddComponent<AudioSource>();
     source->spatialBlend = 1;
@@ -300,7 +288,7 @@ void BuildNotice() {
     GameObject* plate = GameObject::Create("NoticePlate");
     plate->transform()->SetPosition({-kWidth / 2 + 0.015f, 1.65f, kNoticeZ});
     plate->AddComponent<BoxCollider>()->size = {0.03f, 0.4f, 0.8f};
-    kit::Box("NoticeBoard", {0, 0, 0}, {0.02f, 0.4f, 0.8f}, Plain(Color(0.85f, 0.83f, 0.76f)),
+    kit::Box("NoticeBoard", {0, 0, 0}, {0.02f, 0.4f, 0.8f}, kit::Matte(Color(0.85f, 0.83f, 0.76f)),
              plate->transform(), false);
     TextMesh* text = kit::WorldText("NoticeText", {0.012f, 0, 0}, kNoticeText, 64, 0.0011f,
                                     Color(0.15f, 0.15f, 0.18f), plate->transform());

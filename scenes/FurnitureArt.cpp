@@ -10,6 +10,7 @@
 
 #include "engine/audio/AudioSynth.h"
 #include "engine/core/Mathf.h"
+#include "scenes/Drawing.h"
 
 namespace scenes::furniture_art {
 
@@ -18,33 +19,17 @@ using engine::AudioSynth;
 
 namespace {
 
-struct Rgb {
-    float r, g, b;
-};
+using engine::Color;
 
-Rgb Mix(Rgb a, Rgb b, float t) {
+Color Mix(Color a, Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
 
-// RGBA8 pixels, rows from the top, painted with a few shapes.
-struct Painter {
-    int width, height;
-    std::vector<uint8_t> rgba;
-    Painter(int w, int h) : width(w), height(h), rgba(static_cast<size_t>(w) * h * 4, 255) {}
+// A picture with the round shapes these pictures need.
+struct Painter : Drawing {
+    using Drawing::Drawing;
 
-    void Set(int x, int y, Rgb c) {
-        if (x < 0 || y < 0 || x >= width || y >= height) return;
-        uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
-        p[0] = static_cast<uint8_t>(std::clamp(c.r, 0.0f, 1.0f) * 255);
-        p[1] = static_cast<uint8_t>(std::clamp(c.g, 0.0f, 1.0f) * 255);
-        p[2] = static_cast<uint8_t>(std::clamp(c.b, 0.0f, 1.0f) * 255);
-        p[3] = 255;
-    }
-    void Rect(int x0, int y0, int x1, int y1, Rgb c) {
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) Set(x, y, c);
-    }
-    void Disc(float cx, float cy, float radius, Rgb c) {
+    void Disc(float cx, float cy, float radius, Color c) {
         for (int y = static_cast<int>(cy - radius); y <= static_cast<int>(cy + radius) + 1; ++y)
             for (int x = static_cast<int>(cx - radius); x <= static_cast<int>(cx + radius) + 1;
                  ++x) {
@@ -53,14 +38,11 @@ struct Painter {
             }
     }
     // A roof: apex at (cx, top), widening to halfWidth at the base row.
-    void Gable(int cx, int top, int base, int halfWidth, Rgb c) {
+    void Gable(int cx, int top, int base, int halfWidth, Color c) {
         for (int y = top; y < base; ++y) {
             int half = halfWidth * (y - top) / std::max(1, base - top);
-            Rect(cx - half, y, cx + half + 1, y + 1, c);
+            Fill(cx - half, y, cx + half + 1, y + 1, c);
         }
-    }
-    std::shared_ptr<engine::Texture> Done(const std::string& name) {
-        return engine::Texture::Create(name, width, height, std::move(rgba));
     }
 };
 
@@ -72,17 +54,17 @@ float Grain(int x, int y, float scale) {
 // window black and a tall figure beside the door.
 std::shared_ptr<engine::Texture> HouseOnTheHill(const std::string& name, bool watched) {
     Painter p(128, 96);
-    auto tone = [watched](Rgb c) {
+    auto tone = [watched](Color c) {
         if (!watched) return c;
         float grey = 0.3f * c.r + 0.55f * c.g + 0.15f * c.b;
-        return Rgb{grey * 0.9f, grey * 0.9f, grey * 0.95f};
+        return Color{grey * 0.9f, grey * 0.9f, grey * 0.95f};
     };
-    const Rgb skyTop = watched ? Rgb{0.3f, 0.3f, 0.32f} : Rgb{0.35f, 0.55f, 0.85f};
-    const Rgb skyLow = watched ? Rgb{0.6f, 0.6f, 0.6f} : Rgb{0.8f, 0.88f, 0.95f};
+    const Color skyTop = watched ? Color{0.3f, 0.3f, 0.32f} : Color{0.35f, 0.55f, 0.85f};
+    const Color skyLow = watched ? Color{0.6f, 0.6f, 0.6f} : Color{0.8f, 0.88f, 0.95f};
     for (int y = 0; y < p.height; ++y)
         for (int x = 0; x < p.width; ++x) p.Set(x, y, Mix(skyTop, skyLow, y / 70.0f));
     if (!watched) p.Disc(26, 20, 8, {1.0f, 0.9f, 0.4f});
-    const Rgb grass = tone({0.3f, 0.6f, 0.25f});
+    const Color grass = tone({0.3f, 0.6f, 0.25f});
     for (int x = 0; x < p.width; ++x) {
         int ridge = 62 + static_cast<int>(6 * std::sin(x * 0.045f));
         for (int y = ridge; y < p.height; ++y) {
@@ -91,20 +73,20 @@ std::shared_ptr<engine::Texture> HouseOnTheHill(const std::string& name, bool wa
         }
     }
     // A tree on the left.
-    p.Rect(34, 46, 38, 64, tone({0.35f, 0.22f, 0.12f}));
+    p.Fill(34, 46, 38, 64, tone({0.35f, 0.22f, 0.12f}));
     p.Disc(36, 42, 9, tone({0.18f, 0.45f, 0.18f}));
     // The house.
-    p.Rect(72, 44, 100, 66, tone({0.9f, 0.85f, 0.7f}));
+    p.Fill(72, 44, 100, 66, tone({0.9f, 0.85f, 0.7f}));
     p.Gable(86, 30, 45, 17, tone({0.7f, 0.18f, 0.12f}));
-    p.Rect(77, 50, 85, 57, watched ? Rgb{0.02f, 0.02f, 0.02f} : Rgb{1.0f, 0.85f, 0.35f});
-    p.Rect(90, 54, 96, 66, tone({0.4f, 0.25f, 0.15f}));
+    p.Fill(77, 50, 85, 57, watched ? Color{0.02f, 0.02f, 0.02f} : Color{1.0f, 0.85f, 0.35f});
+    p.Fill(90, 54, 96, 66, tone({0.4f, 0.25f, 0.15f}));
     if (watched) {
         // Someone stands by the door, taller than it, looking out of the picture.
-        const Rgb shadow{0.03f, 0.03f, 0.04f};
+        const Color shadow{0.03f, 0.03f, 0.04f};
         p.Disc(106, 38, 3.5f, shadow);
-        p.Rect(103, 42, 110, 66, shadow);
-        p.Rect(101, 44, 103, 60, shadow);
-        p.Rect(110, 44, 112, 60, shadow);
+        p.Fill(103, 42, 110, 66, shadow);
+        p.Fill(101, 44, 103, 60, shadow);
+        p.Fill(110, 44, 112, 60, shadow);
         p.Set(105, 38, {1, 1, 1});
         p.Set(107, 38, {1, 1, 1});
     }
@@ -123,15 +105,15 @@ std::shared_ptr<engine::Texture> LandscapeWatched() {
 
 std::shared_ptr<engine::Texture> Photograph() {
     Painter p(96, 64);
-    p.Rect(0, 0, 96, 64, {0.95f, 0.93f, 0.88f});  // the white border
+    p.Fill(0, 0, 96, 64, {0.95f, 0.93f, 0.88f});  // the white border
     for (int y = 5; y < 59; ++y)
         for (int x = 5; x < 91; ++x) {
             float n = Grain(x, y, 0.25f) * 0.08f;
             p.Set(x, y, Mix({0.62f + n, 0.52f + n, 0.4f + n}, {0.45f, 0.36f, 0.27f}, y / 64.0f));
         }
     // Two grown-ups and a child, in sepia.
-    const Rgb figure{0.25f, 0.18f, 0.12f};
-    const Rgb face{0.85f, 0.72f, 0.58f};
+    const Color figure{0.25f, 0.18f, 0.12f};
+    const Color face{0.85f, 0.72f, 0.58f};
     struct Person {
         int x, top;
         float size;
@@ -139,7 +121,7 @@ std::shared_ptr<engine::Texture> Photograph() {
     for (Person person : {Person{30, 18, 1.0f}, Person{66, 16, 1.05f}, Person{48, 32, 0.7f}}) {
         int half = static_cast<int>(8 * person.size);
         p.Disc(static_cast<float>(person.x), person.top + 5 * person.size, 5 * person.size, face);
-        p.Rect(person.x - half, person.top + static_cast<int>(11 * person.size), person.x + half,
+        p.Fill(person.x - half, person.top + static_cast<int>(11 * person.size), person.x + half,
                59, figure);
     }
     return p.Done("Photograph");
@@ -147,10 +129,10 @@ std::shared_ptr<engine::Texture> Photograph() {
 
 std::shared_ptr<engine::Texture> NotePaper() {
     Painter p(64, 48);
-    p.Rect(0, 0, 64, 48, {0.95f, 0.93f, 0.85f});
+    p.Fill(0, 0, 64, 48, {0.95f, 0.93f, 0.85f});
     for (int line = 0; line < 6; ++line) {
         int y = 8 + line * 7;
-        p.Rect(4, y + 4, 60, y + 5, {0.6f, 0.7f, 0.85f});
+        p.Fill(4, y + 4, 60, y + 5, {0.6f, 0.7f, 0.85f});
         int length = 44 - (line * 11) % 19;
         for (int x = 6; x < 6 + length; ++x)
             if ((x * 7 + line * 3) % 9 < 6)

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "Resource/Scripts/Anomaly/AnomalyTrigger.h"
 #include "Resource/Scripts/Impact/Anomaly/ImpactAnomaly_ForceLook.h"
 #include "Resource/Scripts/Impact/Anomaly/ImpactAnomaly_JumpScare.h"
 #include "Resource/Scripts/Impact/Anomaly/ImpactAnomaly_LightsOut.h"
@@ -17,7 +16,6 @@
 #include "engine/audio/AudioSynth.h"
 #include "engine/core/Mathf.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/LayerMask.h"
 #include "engine/timeline/TimelinePlayer.h"
 #include "scenes/SceneKit.h"
 
@@ -125,15 +123,6 @@ std::shared_ptr<Texture> FaceTexture() {
     return Texture::Create("FigureFace", kWidth, kHeight, std::move(px));
 }
 
-Material Matte(Color color, std::shared_ptr<Texture> texture = nullptr,
-               Color emission = Color::black()) {
-    Material m;
-    m.color = color;
-    m.texture = std::move(texture);
-    m.emission = emission;
-    return m;
-}
-
 GameObject* Part(const std::string& name, Transform* parent, PrimitiveMesh mesh, Vector3 position,
                  Vector3 scale, Material material, Quaternion rotation = Quaternion::identity()) {
     GameObject* go = GameObject::Create(name, parent);
@@ -158,24 +147,24 @@ GameObject* BuildFigure(const std::string& name, const std::shared_ptr<Texture>&
     const Color hair(0.03f, 0.03f, 0.03f);
     constexpr float ahead = 0.45f;
     Part(name + "Body", t, PrimitiveMesh::Capsule, {0, -0.22f, ahead}, {0.46f, 0.78f, 0.3f},
-         Matte(cloth));
+         kit::Matte(cloth));
     Part(name + "Neck", t, PrimitiveMesh::Capsule, {0, 0.5f, ahead}, {0.09f, 0.08f, 0.09f},
-         Matte(skin));
+         kit::Matte(skin));
     Part(name + "Head", t, PrimitiveMesh::Sphere, {0, 0.66f, ahead}, {0.27f, 0.34f, 0.27f},
-         Matte(Color::white(), face, Color(0.05f, 0.05f, 0.05f)));
+         kit::Matte(Color::white(), face, Color(0.05f, 0.05f, 0.05f)));
     // Long hair down her back and two wet strands hanging in front of her shoulders.
     Part(name + "Hair", t, PrimitiveMesh::Box, {0, 0.36f, ahead + 0.07f}, {0.3f, 0.66f, 0.1f},
-         Matte(hair));
+         kit::Matte(hair));
     for (float side : {-1.0f, 1.0f})
         Part(name + "Strand" + (side < 0 ? "L" : "R"), t, PrimitiveMesh::Box,
-             {side * 0.11f, 0.36f, ahead - 0.08f}, {0.06f, 0.5f, 0.05f}, Matte(hair));
+             {side * 0.11f, 0.36f, ahead - 0.08f}, {0.06f, 0.5f, 0.05f}, kit::Matte(hair));
     // Arms reaching toward the player, hands pale and bony.
     for (float side : {-1.0f, 1.0f}) {
         std::string s = side < 0 ? "Left" : "Right";
         Part(name + "Arm" + s, t, PrimitiveMesh::Capsule, {side * 0.2f, 0.33f, ahead - 0.24f},
-             {0.08f, 0.28f, 0.08f}, Matte(cloth), Quaternion::Euler(-78, side * -8, 0));
+             {0.08f, 0.28f, 0.08f}, kit::Matte(cloth), Quaternion::Euler(-78, side * -8, 0));
         Part(name + "Hand" + s, t, PrimitiveMesh::Sphere, {side * 0.18f, 0.39f, ahead - 0.5f},
-             {0.07f, 0.06f, 0.12f}, Matte(Color(0.58f, 0.6f, 0.55f)));
+             {0.07f, 0.06f, 0.12f}, kit::Matte(Color(0.58f, 0.6f, 0.55f)));
     }
     // A cold glow on her face, so she shows wherever the corridor's lights don't reach.
     kit::PointLight(name + "Glow", {0, 0.75f, ahead - 0.6f}, Color(0.7f, 0.8f, 1.0f), 1.4f, 1.6f,
@@ -194,16 +183,6 @@ AudioSource* Source(const std::string& name, Vector3 position, std::shared_ptr<A
     return source;
 }
 
-// A volume across the corridor at z that starts its armed anomaly when the player walks in.
-// Rays pass through it, so it never stands in front of what the camera looks at.
-void TriggerAcross(const std::string& name, float z, game::AnomalyBase* target) {
-    GameObject* go = GameObject::Create(name);
-    go->SetLayer(LayerMask::NameToLayer("Ignore Raycast"));
-    go->transform()->SetPosition({0, corridor::kHeight / 2, z});
-    go->AddComponent<BoxCollider>()->size = {corridor::kWidth, corridor::kHeight, 1};
-    go->AddComponent<game::AnomalyTrigger>()->targetAnomaly = target;
-}
-
 // --- The anomalies ---
 
 // A few steps in, the player's head is wrenched round to stare at the return door behind.
@@ -214,7 +193,7 @@ game::AnomalyBase* ForceLook() {
         GameObject::Create("Anomaly_ForceLook")->AddComponent<game::ImpactAnomaly_ForceLook>();
     look->triggerType = game::AnomalyTriggerType::OnTrigger;
     look->lookTarget = target->transform();
-    TriggerAcross("ForceLookTrigger", 9, look);
+    kit::AnomalyTriggerAcross("ForceLookTrigger", 9, 1, look);
     return look;
 }
 
@@ -240,7 +219,7 @@ game::AnomalyBase* LungingFigure(const std::shared_ptr<Texture>& face,
     scare->triggerType = game::AnomalyTriggerType::OnTrigger;
     scare->director = director;
     scare->npcObject = figure;
-    TriggerAcross("LungeTrigger", 23.5f, scare);
+    kit::AnomalyTriggerAcross("LungeTrigger", 23.5f, 1, scare);
     return scare;
 }
 
@@ -255,7 +234,7 @@ game::AnomalyBase* GlidingFigure(const std::shared_ptr<Texture>& face,
     scare->npcObject = figure;
     scare->screamSource = Source("GlidingFigureScream", {0, 1.6f, 10}, nullptr, 0);
     scare->screamClip = scream;
-    TriggerAcross("GlideTrigger", 12, scare);
+    kit::AnomalyTriggerAcross("GlideTrigger", 12, 1, scare);
     return scare;
 }
 
@@ -312,7 +291,7 @@ game::AnomalyBase* DoorSlam(const corridor::Built& corridor) {
         GameObject::Create("Anomaly_DoorSlam")->AddComponent<game::ImpactAnomaly_Timeline>();
     slam->triggerType = game::AnomalyTriggerType::OnTrigger;
     slam->director = director;
-    TriggerAcross("DoorSlamTrigger", 15, slam);
+    kit::AnomalyTriggerAcross("DoorSlamTrigger", 15, 1, slam);
     return slam;
 }
 

@@ -1,10 +1,21 @@
 #include "scenes/SceneKit.h"
 
+#include "Resource/Scripts/Anomaly/AnomalyTrigger.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "scenes/Corridor.h"
 
 namespace scenes::kit {
 
 using namespace engine;
+
+Material Matte(Color color, std::shared_ptr<Texture> texture, Color emission) {
+    Material m;
+    m.color = color;
+    m.texture = std::move(texture);
+    m.emission = emission;
+    return m;
+}
 
 GameObject* Box(const std::string& name, Vector3 position, Vector3 size, Material material,
                 Transform* parent, bool solid) {
@@ -40,6 +51,15 @@ TextMesh* WorldText(const std::string& name, Vector3 position, const std::string
     mesh->characterSize = characterSize;
     mesh->color = color;
     return mesh;
+}
+
+void AnomalyTriggerAcross(const std::string& name, float z, float depth,
+                          game::AnomalyBase* target) {
+    GameObject* volume = GameObject::Create(name);
+    volume->SetLayer(Physics::IgnoreRaycastLayer);
+    volume->transform()->SetPosition({0, corridor::kHeight / 2, z});
+    volume->AddComponent<BoxCollider>()->size = {corridor::kWidth, corridor::kHeight, depth};
+    volume->AddComponent<game::AnomalyTrigger>()->targetAnomaly = target;
 }
 
 Canvas* ScreenCanvas(const std::string& name, int sortingOrder) {

@@ -17,12 +17,19 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+namespace game {
+class AnomalyBase;
+}
+
 // Small builders the scenes share, so each scene reads as a description of what stands where.
 namespace scenes::kit {
 
 // The layer whose colliders the interaction prompt searches.
 inline constexpr int kInteractableLayer = 8;
 
+// A surface of one colour, optionally textured (the texture multiplies the colour) and glowing.
+engine::Material Matte(engine::Color color, std::shared_ptr<engine::Texture> texture = nullptr,
+                       engine::Color emission = engine::Color::black());
 engine::GameObject* Box(const std::string& name, engine::Vector3 position, engine::Vector3 size,
                         engine::Material material, engine::Transform* parent = nullptr,
                         bool solid = true);
@@ -31,6 +38,10 @@ engine::Light* PointLight(const std::string& name, engine::Vector3 position, eng
 engine::TextMesh* WorldText(const std::string& name, engine::Vector3 position,
                             const std::string& text, int fontSize, float characterSize,
                             engine::Color color, engine::Transform* parent = nullptr);
+
+// A volume across the corridor at z, depth metres deep, that starts its armed anomaly when the
+// player walks in. Rays pass through it, so it never stands in front of what the camera looks at.
+void AnomalyTriggerAcross(const std::string& name, float z, float depth, game::AnomalyBase* target);
 
 engine::Canvas* ScreenCanvas(const std::string& name, int sortingOrder);
 // A RectTransform child of parent anchored at anchor (0..1 of the parent) with the given size.

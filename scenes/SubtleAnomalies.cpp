@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "Resource/Scripts/Anomaly/AnomalyTrigger.h"
 #include "Resource/Scripts/Anomaly/ExampleAnomalies.h"
 #include "Resource/Scripts/Subtle/anomaly/SubtleAnomaly_Appear.h"
 #include "Resource/Scripts/Subtle/anomaly/SubtleAnomaly_BehindYou.h"
@@ -22,6 +21,7 @@
 #include "engine/audio/AudioSynth.h"
 #include "engine/core/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
+#include "scenes/Drawing.h"
 #include "scenes/SceneKit.h"
 
 namespace scenes {
@@ -31,36 +31,8 @@ using namespace engine;
 namespace {
 
 // Pictures that only these anomalies show.
-struct Pixels {
-    int width, height;
-    std::vector<uint8_t> rgba;
-    Pixels(int w, int h) : width(w), height(h), rgba(static_cast<size_t>(w) * h * 4, 255) {}
-    void Set(int x, int y, Color c) {
-        if (x < 0 || y < 0 || x >= width || y >= height) return;
-        uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
-        p[0] = static_cast<uint8_t>(std::clamp(c.r, 0.0f, 1.0f) * 255);
-        p[1] = static_cast<uint8_t>(std::clamp(c.g, 0.0f, 1.0f) * 255);
-        p[2] = static_cast<uint8_t>(std::clamp(c.b, 0.0f, 1.0f) * 255);
-    }
-    void Fill(int x0, int y0, int x1, int y1, Color c) {
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) Set(x, y, c);
-    }
-    // Inside the ellipse centred at (cx, cy) with radii rx, ry.
-    void Ellipse(float cx, float cy, float rx, float ry, Color c) {
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) {
-                float dx = (x + 0.5f - cx) / rx, dy = (y + 0.5f - cy) / ry;
-                if (dx * dx + dy * dy <= 1) Set(x, y, c);
-            }
-    }
-    std::shared_ptr<Texture> Done(const std::string& name) {
-        return Texture::Create(name, width, height, std::move(rgba));
-    }
-};
-
 std::shared_ptr<Texture> LandscapePicture() {
-    Pixels p(64, 44);
+    Drawing p(64, 44);
     p.Fill(0, 0, 64, 26, Color(0.45f, 0.65f, 0.85f));
     for (int x = 0; x < 64; ++x) {
         int hill = 24 + static_cast<int>(5 * std::sin(x * 0.15f));
@@ -71,7 +43,7 @@ std::shared_ptr<Texture> LandscapePicture() {
 }
 
 std::shared_ptr<Texture> PortraitPicture() {
-    Pixels p(44, 64);
+    Drawing p(44, 64);
     p.Fill(0, 0, 44, 64, Color(0.2f, 0.13f, 0.1f));
     p.Ellipse(22, 40, 17, 18, Color(0.12f, 0.1f, 0.12f));  // shoulders
     p.Ellipse(22, 24, 10, 13, Color(0.85f, 0.75f, 0.65f));
@@ -82,7 +54,7 @@ std::shared_ptr<Texture> PortraitPicture() {
 
 // The poster that takes another's place: one staring eye.
 std::shared_ptr<Texture> EyePoster() {
-    Pixels p(64, 96);
+    Drawing p(64, 96);
     p.Fill(0, 0, 64, 96, Color(0.93f, 0.91f, 0.84f));
     p.Fill(6, 8, 58, 22, Color(0.55f, 0.05f, 0.05f));
     p.Ellipse(32, 52, 26, 15, Color(0.97f, 0.97f, 0.95f));
@@ -90,15 +62,6 @@ std::shared_ptr<Texture> EyePoster() {
     p.Ellipse(32, 52, 5, 5, Color(0.02f, 0.02f, 0.02f));
     p.Fill(10, 78, 54, 82, Color(0.25f, 0.25f, 0.28f));
     return p.Done("EyePoster");
-}
-
-Material Matte(Color color, std::shared_ptr<Texture> texture = nullptr,
-               Color emission = Color::black()) {
-    Material m;
-    m.color = color;
-    m.texture = std::move(texture);
-    m.emission = emission;
-    return m;
 }
 
 // Sounds, made at build time.
@@ -170,8 +133,8 @@ GameObject* Chair(Vector3 position) {
     GameObject* chair = GameObject::Create("Chair");
     chair->transform()->SetPosition(position);
     chair->transform()->SetRotation(Quaternion::Euler(0, 70, 0));  // turned towards the corridor
-    const Material plastic = Matte(Color(0.6f, 0.12f, 0.1f));
-    const Material steel = Matte(Color(0.35f, 0.35f, 0.37f));
+    const Material plastic = kit::Matte(Color(0.6f, 0.12f, 0.1f));
+    const Material steel = kit::Matte(Color(0.35f, 0.35f, 0.37f));
     kit::Box("ChairSeat", {0, 0.46f, 0}, {0.46f, 0.05f, 0.46f}, plastic, chair->transform(), false);
     kit::Box("ChairBack", {0, 0.76f, -0.21f}, {0.46f, 0.5f, 0.04f}, plastic, chair->transform(),
              false);
@@ -185,14 +148,14 @@ GameObject* Chair(Vector3 position) {
 GameObject* Bucket(Vector3 position) {
     GameObject* bucket = GameObject::Create("Bucket");
     bucket->transform()->SetPosition(position);
-    const Material blue = Matte(Color(0.12f, 0.3f, 0.7f));
+    const Material blue = kit::Matte(Color(0.12f, 0.3f, 0.7f));
     kit::Box("BucketBody", {0, 0.17f, 0}, {0.32f, 0.34f, 0.32f}, blue, bucket->transform(), false);
-    kit::Box("BucketWater", {0, 0.33f, 0}, {0.28f, 0.01f, 0.28f}, Matte(Color(0.2f, 0.22f, 0.2f)),
-             bucket->transform(), false);
-    kit::Box("BucketHandle", {0, 0.42f, 0}, {0.3f, 0.02f, 0.02f}, Matte(Color(0.6f, 0.6f, 0.6f)),
-             bucket->transform(), false);
+    kit::Box("BucketWater", {0, 0.33f, 0}, {0.28f, 0.01f, 0.28f},
+             kit::Matte(Color(0.2f, 0.22f, 0.2f)), bucket->transform(), false);
+    kit::Box("BucketHandle", {0, 0.42f, 0}, {0.3f, 0.02f, 0.02f},
+             kit::Matte(Color(0.6f, 0.6f, 0.6f)), bucket->transform(), false);
     kit::Box("MopHandle", {0.08f, 0.75f, 0.06f}, {0.03f, 1.5f, 0.03f},
-             Matte(Color(0.55f, 0.45f, 0.3f)), bucket->transform(), false);
+             kit::Matte(Color(0.55f, 0.45f, 0.3f)), bucket->transform(), false);
     return bucket;
 }
 
@@ -202,12 +165,12 @@ GameObject* Picture(const std::string& name, float z, float height, float width,
     constexpr float kWall = -corridor::kWidth / 2;
     GameObject* frame =
         kit::Box(name, {kWall + 0.015f, 1.65f, z}, {0.02f, height + 0.08f, width + 0.08f},
-                 Matte(Color(0.22f, 0.15f, 0.08f)), nullptr, false);
+                 kit::Matte(Color(0.22f, 0.15f, 0.08f)), nullptr, false);
     GameObject* canvas = GameObject::Create(name + "Canvas", frame->transform());
     canvas->transform()->SetLocalPosition({0.4f, 0, 0});
     canvas->transform()->SetLocalScale({0.5f, height / (height + 0.08f), width / (width + 0.08f)});
     auto* mesh = canvas->AddComponent<MeshRenderer>();
-    mesh->material = Matte(Color::white(), std::move(picture));
+    mesh->material = kit::Matte(Color::white(), std::move(picture));
     mesh->material.textureSize = {width, height};  // one picture across the face, upright
     return frame;
 }
@@ -216,19 +179,10 @@ GameObject* Picture(const std::string& name, float z, float height, float width,
 TextMesh* WallSign(const std::string& name, float z, const std::string& text, Color ink) {
     constexpr float kWall = corridor::kWidth / 2;
     kit::Box(name + "Plate", {kWall - 0.015f, 1.75f, z}, {0.02f, 0.36f, 1.3f},
-             Matte(Color(0.85f, 0.83f, 0.78f)), nullptr, false);
+             kit::Matte(Color(0.85f, 0.83f, 0.78f)), nullptr, false);
     TextMesh* sign = kit::WorldText(name, {kWall - 0.03f, 1.75f, z}, text, 72, 0.0032f, ink);
     sign->transform()->SetRotation(Quaternion::Euler(0, 90, 0));  // read from the corridor side
     return sign;
-}
-
-// A volume across the corridor that starts its armed anomaly when the player walks in.
-void TriggerAcross(const std::string& name, float z, game::AnomalyBase* target) {
-    GameObject* volume = GameObject::Create(name);
-    volume->SetLayer(2);  // "Ignore Raycast": the camera's rays pass through it
-    volume->transform()->SetPosition({0, corridor::kHeight / 2, z});
-    volume->AddComponent<BoxCollider>()->size = {corridor::kWidth, corridor::kHeight, 0.4f};
-    volume->AddComponent<game::AnomalyTrigger>()->targetAnomaly = target;
 }
 
 template <class T>
@@ -280,7 +234,7 @@ void BuildSubtleAnomalies(game::GameManager* gm, const corridor::Built& corridor
 
     auto* behind = Anomaly<game::SubtleAnomaly_BehindYou>("Anomaly_BehindYou", gm);
     GameObject* shadow =
-        Figure("ShadowFigure", {-0.75f, 0.95f, 7.2f}, 180, Matte(Color(0.03f, 0.03f, 0.035f)));
+        Figure("ShadowFigure", {-0.75f, 0.95f, 7.2f}, 180, kit::Matte(Color(0.03f, 0.03f, 0.035f)));
     LoopingSource(shadow, Breath(), 0.8f);  // what gives it away: breathing at his back
     shadow->SetActive(false);
     behind->behindObject = shadow;
@@ -290,7 +244,7 @@ void BuildSubtleAnomalies(game::GameManager* gm, const corridor::Built& corridor
     if (GameObject* poster = NearestTo(corridor.posters, 7.5f)) {
         auto* replace = Anomaly<game::SubtleAnomaly_Replace>("Anomaly_PosterReplace", gm);
         Transform* original = poster->transform();
-        Material eyePicture = Matte(Color::white(), EyePoster());
+        Material eyePicture = kit::Matte(Color::white(), EyePoster());
         eyePicture.textureSize = {original->localScale().z, original->localScale().y};
         GameObject* eye = kit::Box("PosterEye", original->position(), original->localScale(),
                                    eyePicture, nullptr, false);
@@ -303,10 +257,11 @@ void BuildSubtleAnomalies(game::GameManager* gm, const corridor::Built& corridor
     // A figure in side door A's doorway, shown once the player walks towards it.
     auto* npc =
         Anomaly<game::NpcAppearAnomaly>("Anomaly_DoorwayFigure", gm, AnomalyTriggerType::OnTrigger);
-    npc->npcObject = Figure("DoorwayFigure", {-corridor::kWidth / 2 + 0.32f, 0.95f, 4.5f}, 90,
-                            Matte(Color(0.55f, 0.55f, 0.58f), nullptr, Color(0.05f, 0.05f, 0.06f)));
+    npc->npcObject =
+        Figure("DoorwayFigure", {-corridor::kWidth / 2 + 0.32f, 0.95f, 4.5f}, 90,
+               kit::Matte(Color(0.55f, 0.55f, 0.58f), nullptr, Color(0.05f, 0.05f, 0.06f)));
     npc->npcObject->SetActive(false);
-    TriggerAcross("Trigger_DoorwayFigure", 2.5f, npc);
+    kit::AnomalyTriggerAcross("Trigger_DoorwayFigure", 2.5f, 0.4f, npc);
 
     // The ceiling section over z 10 to 15 comes down, with its lamp, once the player has
     // entered the corridor.
@@ -325,11 +280,11 @@ void BuildSubtleAnomalies(game::GameManager* gm, const corridor::Built& corridor
             GameObject* bulkhead = kit::Box(
                 "CeilingBulkhead",
                 {0, centre.y + size.y / 2 + lower->lowerAmount / 2, centre.z + end * size.z},
-                {size.x, lower->lowerAmount, 0.02f}, Matte(Color(0.55f, 0.55f, 0.53f)), nullptr,
-                false);
+                {size.x, lower->lowerAmount, 0.02f}, kit::Matte(Color(0.55f, 0.55f, 0.53f)),
+                nullptr, false);
             bulkhead->transform()->SetParent(ceiling);
         }
-        TriggerAcross("Trigger_CeilingLower", 6.0f, lower);
+        kit::AnomalyTriggerAcross("Trigger_CeilingLower", 6.0f, 0.4f, lower);
     }
 
     auto* fog = Anomaly<game::SubtleAnomaly_FogDensity>("Anomaly_Fog", gm);
@@ -344,7 +299,7 @@ void BuildSubtleAnomalies(game::GameManager* gm, const corridor::Built& corridor
     stepSource->spatialBlend = 1;
     steps->audioSource = stepSource;
     steps->footstepClip = Footstep();
-    TriggerAcross("Trigger_Footsteps", 9.0f, steps);
+    kit::AnomalyTriggerAcross("Trigger_Footsteps", 9.0f, 0.4f, steps);
 
     auto* waver = Anomaly<game::SubtleAnomaly_LightFlicker>("Anomaly_LightWaver", gm);
     waver->lights = LightsBetween(corridor, 0, 10);

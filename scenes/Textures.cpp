@@ -7,31 +7,11 @@
 #include <vector>
 
 #include "engine/core/Mathf.h"
+#include "scenes/Drawing.h"
 
 namespace scenes::textures {
 
 namespace {
-
-struct Canvas {
-    int width, height;
-    std::vector<uint8_t> rgba;
-    Canvas(int w, int h) : width(w), height(h), rgba(static_cast<size_t>(w) * h * 4, 255) {}
-    void Set(int x, int y, float r, float g, float b) {
-        if (x < 0 || y < 0 || x >= width || y >= height) return;
-        uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
-        p[0] = static_cast<uint8_t>(std::clamp(r, 0.0f, 1.0f) * 255);
-        p[1] = static_cast<uint8_t>(std::clamp(g, 0.0f, 1.0f) * 255);
-        p[2] = static_cast<uint8_t>(std::clamp(b, 0.0f, 1.0f) * 255);
-        p[3] = 255;
-    }
-    void Fill(int x0, int y0, int x1, int y1, float r, float g, float b) {
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) Set(x, y, r, g, b);
-    }
-    std::shared_ptr<engine::Texture> Done(const std::string& name) {
-        return engine::Texture::Create(name, width, height, std::move(rgba));
-    }
-};
 
 float Grain(int x, int y, float scale) {
     return engine::Mathf::PerlinNoise(x * scale + 0.37f, y * scale + 0.71f);
@@ -40,38 +20,38 @@ float Grain(int x, int y, float scale) {
 }  // namespace
 
 std::shared_ptr<engine::Texture> WallPaper() {
-    Canvas c(128, 128);
+    Drawing c(128, 128);
     for (int y = 0; y < c.height; ++y)
         for (int x = 0; x < c.width; ++x) {
             float stripe = (x / 16) % 2 == 0 ? 0.03f : 0.0f;
             float n = Grain(x, y, 0.08f) * 0.12f + Grain(x, y, 0.5f) * 0.05f;
             float v = 0.72f + stripe + n;
-            c.Set(x, y, v * 0.93f, v * 0.9f, v * 0.78f);
+            c.Set(x, y, {v * 0.93f, v * 0.9f, v * 0.78f});
         }
     return c.Done("WallPaper");
 }
 
 std::shared_ptr<engine::Texture> FloorTiles() {
-    Canvas c(128, 128);
+    Drawing c(128, 128);
     for (int y = 0; y < c.height; ++y)
         for (int x = 0; x < c.width; ++x) {
             bool grout = x % 32 < 2 || y % 32 < 2;
             bool dark = ((x / 32) + (y / 32)) % 2 == 0;
             float n = Grain(x, y, 0.2f) * 0.1f;
             float v = grout ? 0.25f : (dark ? 0.42f : 0.55f) + n;
-            c.Set(x, y, v, v * 0.97f, v * 0.92f);
+            c.Set(x, y, {v, v * 0.97f, v * 0.92f});
         }
     return c.Done("FloorTiles");
 }
 
 std::shared_ptr<engine::Texture> CeilingPanels() {
-    Canvas c(64, 64);
+    Drawing c(64, 64);
     for (int y = 0; y < c.height; ++y)
         for (int x = 0; x < c.width; ++x) {
             bool seam = x % 32 == 0 || y % 32 == 0;
             float n = Grain(x, y, 0.7f) * 0.08f;
             float v = seam ? 0.5f : 0.8f + n;
-            c.Set(x, y, v, v, v * 0.97f);
+            c.Set(x, y, {v, v, v * 0.97f});
         }
     return c.Done("CeilingPanels");
 }
@@ -79,41 +59,41 @@ std::shared_ptr<engine::Texture> CeilingPanels() {
 std::shared_ptr<engine::Texture> DoorWood() {
     // Fine straight grain along the height: at door size one texel is under a centimetre, so
     // the grain reads as wood up close instead of waves.
-    Canvas c(128, 256);
+    Drawing c(128, 256);
     for (int y = 0; y < c.height; ++y)
         for (int x = 0; x < c.width; ++x) {
             float wobble = Grain(x, y, 0.01f) * 3.0f;
             float grain = std::sin(x * 0.7f + wobble) * 0.025f + Grain(x * 4, y / 4, 0.3f) * 0.05f;
             bool frame = x < 8 || x >= 120 || y < 8 || y >= 248 || (y > 120 && y < 128);
             float v = (frame ? 0.32f : 0.42f) + grain;
-            c.Set(x, y, v * 1.1f, v * 0.75f, v * 0.5f);
+            c.Set(x, y, {v * 1.1f, v * 0.75f, v * 0.5f});
         }
     return c.Done("DoorWood");
 }
 
 std::shared_ptr<engine::Texture> Poster(int index) {
-    Canvas c(64, 96);
+    Drawing c(64, 96);
     const float paper[3][3] = {{0.93f, 0.91f, 0.84f}, {0.85f, 0.9f, 0.93f}, {0.95f, 0.86f, 0.8f}};
     const float* p = paper[index % 3];
-    c.Fill(0, 0, 64, 96, p[0], p[1], p[2]);
-    c.Fill(6, 8, 58, 30, 0.7f - 0.2f * (index % 2), 0.15f, 0.12f);  // a header band
+    c.Fill(0, 0, 64, 96, {p[0], p[1], p[2]});
+    c.Fill(6, 8, 58, 30, {0.7f - 0.2f * (index % 2), 0.15f, 0.12f});  // a header band
     for (int line = 0; line < 7; ++line) {
         int y = 38 + line * 7;
         int length = 40 - ((line * 13 + index * 7) % 17);
-        c.Fill(8, y, 8 + length, y + 3, 0.25f, 0.25f, 0.28f);
+        c.Fill(8, y, 8 + length, y + 3, {0.25f, 0.25f, 0.28f});
     }
-    c.Fill(40, 82, 56, 90, 0.2f, 0.45f, 0.25f);  // a stamp
+    c.Fill(40, 82, 56, 90, {0.2f, 0.45f, 0.25f});  // a stamp
     return c.Done("Poster" + std::to_string(index));
 }
 
 std::shared_ptr<engine::Texture> ExitSign() {
-    Canvas c(64, 32);
-    c.Fill(0, 0, 64, 32, 0.1f, 0.75f, 0.35f);
+    Drawing c(64, 32);
+    c.Fill(0, 0, 64, 32, {0.1f, 0.75f, 0.35f});
     // A running figure and an arrow, as blocks.
-    c.Fill(10, 8, 16, 14, 1, 1, 1);
-    c.Fill(9, 14, 17, 24, 1, 1, 1);
-    c.Fill(30, 14, 52, 18, 1, 1, 1);
-    for (int i = 0; i < 8; ++i) c.Fill(44 + i, 8 + i, 46 + i, 24 - i, 1, 1, 1);
+    c.Fill(10, 8, 16, 14, {1, 1, 1});
+    c.Fill(9, 14, 17, 24, {1, 1, 1});
+    c.Fill(30, 14, 52, 18, {1, 1, 1});
+    for (int i = 0; i < 8; ++i) c.Fill(44 + i, 8 + i, 46 + i, 24 - i, {1, 1, 1});
     return c.Done("ExitSign");
 }
 

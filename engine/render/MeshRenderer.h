@@ -15,8 +15,10 @@ enum class PrimitiveMesh { Box, Plane, Sphere, Capsule, Quad };
 struct Material {
     Color color = Color::white();
     Color emission = Color::black();
-    std::shared_ptr<Texture> texture;  // optional; multiplies color
-    float textureTiling = 1;           // repeats of the texture across the face
+    // Optional; multiplies color. Every face of a box shows it as drawn from outside (the top
+    // and bottom as a viewer facing +Z sees them looking down or up).
+    std::shared_ptr<Texture> texture;
+    float textureTiling = 1;  // repeats of the texture across the face
     // Metres that one repeat of the texture covers (width, height), the same on every face of a
     // box whatever its size, centred on the face; zero: textureTiling repeats per face instead.
     Vector2 textureSize{0, 0};

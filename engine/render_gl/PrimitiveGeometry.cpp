@@ -71,12 +71,21 @@ PrimitiveGeometry PrimitiveGeometry::Build(PrimitiveMesh mesh) {
     PrimitiveGeometry g;
     switch (mesh) {
         case PrimitiveMesh::Box: {
-            const Vector3 axes[3] = {Vector3::right(), Vector3::up(), Vector3::forward()};
-            for (int i = 0; i < 3; ++i) {
-                Vector3 n = axes[i], u = axes[(i + 1) % 3], v = axes[(i + 2) % 3];
-                AddFace(g, n * 0.5f, u, v, n);
-                AddFace(g, n * -0.5f, u * -1, v, n * -1);
-            }
+            // Each side's picture reads upright from outside: u to the viewer's right, v up.
+            // The top and bottom read as a viewer facing +Z sees them looking down or up.
+            struct Side {
+                Vector3 normal, u, v;
+            };
+            const Side sides[6] = {
+                {Vector3::right(), Vector3::forward(), Vector3::up()},
+                {Vector3::left(), Vector3::back(), Vector3::up()},
+                {Vector3::up(), Vector3::right(), Vector3::forward()},
+                {Vector3::down(), Vector3::right(), Vector3::back()},
+                {Vector3::forward(), Vector3::left(), Vector3::up()},
+                {Vector3::back(), Vector3::right(), Vector3::up()},
+            };
+            for (const Side& side : sides)
+                AddFace(g, side.normal * 0.5f, side.u, side.v, side.normal);
             return g;
         }
         case PrimitiveMesh::Plane:

@@ -39,8 +39,12 @@ void main() {
         // In metres on the face, whatever the object's scale: across the face's two axes.
         vec3 scale = vec3(length(uModel[0].xyz), length(uModel[1].xyz), length(uModel[2].xyz));
         vec3 p = aPosition * scale;
+        // Oriented as the box's own coordinates: upright from outside, u to the viewer's right.
         vec3 a = abs(aNormal);
-        vec2 face = a.x > 0.5 ? p.zy : (a.y > 0.5 ? p.xz : p.xy);
+        vec3 s = sign(aNormal);
+        vec2 face = a.x > 0.5   ? vec2(p.z * s.x, p.y)
+                    : a.y > 0.5 ? vec2(p.x, p.z * s.y)
+                                : vec2(-p.x * s.z, p.y);
         vUv = vec2(0.5 + face.x / uTextureSize.x, 0.5 - face.y / uTextureSize.y);
     } else {
         vUv = vec2(aUv.x, 1.0 - aUv.y) * uTiling;

@@ -37,9 +37,6 @@ protected:
         LoadScene("GameScene");
         gm = game::GameManager::Instance().Get();
     }
-    void Script(InputScript script) {
-        Input::SetBackend(std::make_unique<ScriptedInput>(std::move(script)));
-    }
     void PressKey(KeyCode key) { Script(InputScript().Press(key, 0)); }
     Button* TutorialConfirm() { return game::TutorialUI::Instance()->confirmButton.Get(); }
     void WaitForTutorial() {

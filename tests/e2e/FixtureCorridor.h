@@ -7,9 +7,11 @@
 
 #include "EngineFixture.h"
 #include "Resource/Scripts/System/GameManager.h"
+#include "Resource/Scripts/UI/TutorialUI.h"
 #include "StandIns.h"
 #include "engine/ads/AdService.h"
 #include "engine/consent/ConsentInformation.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
@@ -17,6 +19,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "scenes/Scenes.h"
 
 // A short corridor with every piece of the main road: floor, the two judgement doors, the
 // player, the prompt, the round controller with two test anomalies, the ad service and, when
@@ -44,6 +47,23 @@ protected:
             Step();
         }
         return done();
+    }
+    static void Script(engine::InputScript script) {
+        engine::Input::SetBackend(std::make_unique<engine::ScriptedInput>(std::move(script)));
+    }
+    // Loads the real "GameScene" and finds its round manager and player.
+    void LoadRealGameScene() {
+        scenes::RegisterScenes();
+        ASSERT_TRUE(driver.LoadScene("GameScene"));
+        gm = game::GameManager::Instance().Get();
+        player = engine::GameObject::FindWithTag("Player")->transform();
+    }
+    // Presses Enter on the tutorial's confirm button once it has faded in; B1 starts.
+    void ConfirmTutorial() {
+        ASSERT_TRUE(Play(
+            [] { return game::TutorialUI::Instance()->confirmButton->IsInteractableNow(); }, 120));
+        Script(engine::InputScript().Press(engine::KeyCode::Return, 0));
+        ASSERT_TRUE(Play([&] { return log->Contains("[B1층] 튜토리얼 - 이상현상 없음"); }, 120));
     }
     // Walks to a door through the scripted input and presses the prompt's key there.
     void UseDoor(bool endDoor) {
@@ -86,4 +106,5 @@ protected:
     }
 
     game::GameManager* gm = nullptr;
+    engine::Transform* player = nullptr;
 };

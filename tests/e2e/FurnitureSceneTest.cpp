@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "OffscreenEnvironment.h"
 #include "Resource/Scripts/System/Interactable/Drawer.h"
 #include "Resource/Scripts/System/Interactable/ImageInteractable.h"
 #include "Resource/Scripts/System/Interactable/TextInteractable.h"
@@ -15,7 +16,6 @@
 #include "Resource/Scripts/System/PopupUI.h"
 #include "Resource/Scripts/UI/TutorialUI.h"
 #include "e2e/FixtureCorridor.h"
-#include "engine/app/OffscreenRenderer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
@@ -31,26 +31,7 @@ namespace furniture = scenes::furniture;
 
 namespace {
 
-// One GL context for the whole binary, made after static initialisation.
-OffscreenRenderer* gRenderer = nullptr;
-
-class OffscreenEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        renderer_ = std::make_unique<OffscreenRenderer>(1280, 720);
-        gRenderer = renderer_.get();
-    }
-    void TearDown() override {
-        gRenderer = nullptr;
-        renderer_.reset();
-    }
-
-private:
-    std::unique_ptr<OffscreenRenderer> renderer_;
-};
-
-[[maybe_unused]] auto* const gEnvironment =
-    ::testing::AddGlobalTestEnvironment(new OffscreenEnvironment);
+[[maybe_unused]] auto* const gEnvironment = OffscreenEnvironment::Add(1280, 720);
 
 class FurnitureSceneTest : public E2eFixture {
 protected:
@@ -59,17 +40,8 @@ protected:
     }
     void LoadGameScene(uint32_t seed) {
         Random::InitState(seed);
-        scenes::RegisterScenes();
-        ASSERT_TRUE(driver.LoadScene("GameScene"));
-        gm = game::GameManager::Instance().Get();
-        player = GameObject::FindWithTag("Player")->transform();
-        ASSERT_TRUE(Play(
-            [] { return game::TutorialUI::Instance()->confirmButton->IsInteractableNow(); }, 120));
-        Script(InputScript().Press(KeyCode::Return, 0));
-        ASSERT_TRUE(Play([&] { return log->Contains("[B1층] 튜토리얼 - 이상현상 없음"); }, 120));
-    }
-    static void Script(const InputScript& script) {
-        Input::SetBackend(std::make_unique<ScriptedInput>(script));
+        LoadRealGameScene();
+        ConfirmTutorial();
     }
     // Walks straight along the corridor (facing down it) until the player passes z.
     void WalkTo(float z) {
@@ -139,8 +111,6 @@ protected:
         }
         ASSERT_TRUE(gm->HasAnomaly());
     }
-
-    Transform* player = nullptr;
 };
 
 TEST_F(FurnitureSceneTest, CabinetDrawerOpensThroughThePromptAndShowsWhatLiesInIt) {

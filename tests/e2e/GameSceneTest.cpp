@@ -19,17 +19,7 @@ class GameSceneTest : public E2eFixture {
 protected:
     void LoadGameScene(uint32_t seed) {
         Random::InitState(seed);
-        scenes::RegisterScenes();
-        ASSERT_TRUE(driver.LoadScene("GameScene"));
-        gm = game::GameManager::Instance().Get();
-        player = GameObject::FindWithTag("Player")->transform();
-    }
-    // Presses Enter on the tutorial's confirm button once it has faded in.
-    void ConfirmTutorial() {
-        ASSERT_TRUE(Play(
-            [] { return game::TutorialUI::Instance()->confirmButton->IsInteractableNow(); }, 120));
-        Input::SetBackend(std::make_unique<ScriptedInput>(InputScript().Press(KeyCode::Return, 0)));
-        ASSERT_TRUE(Play([&] { return log->Contains("[B1층] 튜토리얼 - 이상현상 없음"); }, 120));
+        LoadRealGameScene();
     }
     // Walks straight ahead (or back) for the given seconds, then presses E a moment later.
     void WalkAndPress(float vertical, double seconds) {
@@ -38,7 +28,6 @@ protected:
                                                               .Hold("Vertical", 0, seconds)
                                                               .Press(KeyCode::E, seconds + 0.5)));
     }
-    Transform* player = nullptr;
 };
 
 TEST_F(GameSceneTest, WalksTheCorridorToTheEndDoorAndFloorZeroStarts) {

@@ -20,14 +20,8 @@
 class ImpactFloorFixture : public E2eFixture {
 protected:
     void LoadGameScene() {
-        scenes::RegisterScenes();
-        ASSERT_TRUE(driver.LoadScene("GameScene"));
-        gm = game::GameManager::Instance().Get();
-        player = engine::GameObject::FindWithTag("Player")->transform();
-        ASSERT_TRUE(Play(
-            [] { return game::TutorialUI::Instance()->confirmButton->IsInteractableNow(); }, 120));
-        Script(engine::InputScript().Press(engine::KeyCode::Return, 0));
-        ASSERT_TRUE(Play([&] { return log->Contains("[B1층] 튜토리얼 - 이상현상 없음"); }, 120));
+        LoadRealGameScene();
+        ConfirmTutorial();
         Play([] { return false; }, 30);  // the panel fades out
     }
 
@@ -73,10 +67,6 @@ protected:
     }
     void StandStill() { Script(engine::InputScript()); }
 
-    void Script(engine::InputScript script) {
-        engine::Input::SetBackend(std::make_unique<engine::ScriptedInput>(std::move(script)));
-    }
-
     // A seed whose first draw rolls an anomaly on the floor and whose second takes the impact
     // pool (at least 0.6).
     static uint32_t SeedForAnImpactRound(int floor) {
@@ -89,6 +79,4 @@ protected:
         ADD_FAILURE() << "no seed draws an impact round";
         return 1;
     }
-
-    engine::Transform* player = nullptr;
 };

@@ -7,35 +7,16 @@
 #include <memory>
 #include <vector>
 
+#include "OffscreenEnvironment.h"
 #include "Resource/Scripts/Impact/Anomaly/ImpactAnomaly_LightsOut.h"
 #include "e2e/ImpactFloor.h"
-#include "engine/app/OffscreenRenderer.h"
 #include "engine/audio/AudioSource.h"
 
 using namespace engine;
 
 namespace {
 
-// One GL context for the whole binary, made after static initialisation.
-OffscreenRenderer* gRenderer = nullptr;
-
-class OffscreenEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        renderer_ = std::make_unique<OffscreenRenderer>(640, 360);
-        gRenderer = renderer_.get();
-    }
-    void TearDown() override {
-        gRenderer = nullptr;
-        renderer_.reset();
-    }
-
-private:
-    std::unique_ptr<OffscreenRenderer> renderer_;
-};
-
-[[maybe_unused]] auto* const gEnvironment =
-    ::testing::AddGlobalTestEnvironment(new OffscreenEnvironment);
+[[maybe_unused]] auto* const gEnvironment = OffscreenEnvironment::Add(640, 360);
 
 class ImpactRenderTest : public ImpactFloorFixture {
 protected:
@@ -47,26 +28,36 @@ protected:
     }
     void TearDown() override { gRenderer->Detach(); }
 
-    // The mean luma of the next frame, sampling every 4th pixel of every 4th row.
-    float NextFrameLuma() {
+    struct FrameLook {
+        float meanLuma = 0;     // every 4th pixel of every 4th row
+        int glowingPixels = 0;  // near-white pixels under the screen's top strip (the HUD's)
+    };
+    FrameLook NextFrame() {
         gRenderer->RenderNextFrame();
         Step();
         std::vector<uint8_t> px = gRenderer->ReadPixels();
+        const int w = gRenderer->width(), h = gRenderer->height();
+        auto luma = [&](int x, int y) { return Luma(&px[(static_cast<size_t>(y) * w + x) * 4]); };
+        FrameLook look;
         double sum = 0;
         int n = 0;
-        for (int y = 0; y < gRenderer->height(); y += 4)
-            for (int x = 0; x < gRenderer->width(); x += 4) {
-                const uint8_t* p = &px[(static_cast<size_t>(y) * gRenderer->width() + x) * 4];
-                sum += (0.2126 * p[0] + 0.7152 * p[1] + 0.0722 * p[2]) / 255.0;
+        for (int y = 0; y < h; y += 4)
+            for (int x = 0; x < w; x += 4) {
+                sum += luma(x, y);
                 ++n;
             }
-        return static_cast<float>(sum / n);
+        look.meanLuma = static_cast<float>(sum / n);
+        for (int y = h * 15 / 100; y < h; ++y)
+            for (int x = 0; x < w; ++x) look.glowingPixels += luma(x, y) > 0.6;
+        return look;
     }
 };
 
 TEST_F(ImpactRenderTest, CorridorDarkensLightByLightAndIsBackToNormalAfterTheTransition) {
     LoadGameScene();
-    const float normal = NextFrameLuma();  // from the spawn point, every light on
+    const FrameLook lit = NextFrame();  // from the spawn point, every light on
+    const float normal = lit.meanLuma;
+    EXPECT_GT(lit.glowingPixels, 0) << "the lamp panels shine";
     auto* lightsOut = StartImpactFloorWith<game::ImpactAnomaly_LightsOut>("Anomaly_LightsOut");
     EXPECT_TRUE(lightsOut->isActive) << "it starts with the round";
     EXPECT_TRUE(lightsOut->electricSound->isPlaying()) << "the crackle of a dying light";
@@ -75,8 +66,10 @@ TEST_F(ImpactRenderTest, CorridorDarkensLightByLightAndIsBackToNormalAfterTheTra
     const int turnFrames =
         static_cast<int>((lightsOut->turnOffDuration + lightsOut->intervalBetweenLights) * 60 + 1);
     std::vector<float> lumas;
+    FrameLook look;
     for (size_t i = 0; i <= lightsOut->corridorLights.size(); ++i) {
-        lumas.push_back(NextFrameLuma());
+        look = NextFrame();
+        lumas.push_back(look.meanLuma);
         Play([] { return false; }, turnFrames - 1);
     }
     // Light by light: several visible steps, none of which takes all the darkness at once.
@@ -90,6 +83,7 @@ TEST_F(ImpactRenderTest, CorridorDarkensLightByLightAndIsBackToNormalAfterTheTra
     EXPECT_GE(darker, 3) << "the lights in view go out one after another";
     EXPECT_LT(biggestStep, (lumas.front() - lumas.back()) * 0.8f);
     EXPECT_LT(lumas.back(), normal * 0.5f) << "the corridor stands dark";
+    EXPECT_EQ(look.glowingPixels, 0) << "no lamp panel glows without its light";
 
     // The next round draws nothing, so the view after it shows the corridor itself.
     gm->impactPool.clear();
@@ -98,7 +92,10 @@ TEST_F(ImpactRenderTest, CorridorDarkensLightByLightAndIsBackToNormalAfterTheTra
     EXPECT_TRUE(log->Contains("✅ 정답! → 3층"));
     RunToNextRound();
     Play([] { return false; }, 30);
-    EXPECT_NEAR(NextFrameLuma(), normal, normal * 0.05f) << "every light back after the transition";
+    const FrameLook after = NextFrame();
+    EXPECT_NEAR(after.meanLuma, normal, normal * 0.05f) << "every light back after the transition";
+    EXPECT_NEAR(after.glowingPixels, lit.glowingPixels, lit.glowingPixels * 0.05f)
+        << "and every panel with it";
 }
 
 }  // namespace

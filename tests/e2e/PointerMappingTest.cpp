@@ -77,7 +77,6 @@ protected:
 
     PointerState pointer;
     SdlInputBackend* sdl = nullptr;
-    Transform* player = nullptr;
 };
 
 TEST_F(PointerMappingTest, CapturedInTheCorridorAndFreeUnderEveryScreen) {

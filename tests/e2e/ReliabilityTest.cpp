@@ -76,17 +76,15 @@ std::vector<std::string> HeadlessRun(const RunModes& modes, const std::string& s
     const auto storeDirectory = std::filesystem::path(::testing::TempDir()) /
                                 ("corridor-determinism-consent-" + std::to_string(::getpid()));
     std::filesystem::remove_all(storeDirectory);
-    AdService::settings = {};
-    AdService::settings.outcome = modes.ads;
-    ConsentInformation::settings = {};
-    ConsentInformation::settings.outcome = modes.consent;
-    ConsentInformation::settings.storeDirectory = storeDirectory;
     auto log = std::make_shared<MemoryLogSink>();
     Log::AddSink(log);
     {
         InputScriptResult parsed = ParseInputScript(script, "floors.txt");
         EXPECT_TRUE(parsed.ok()) << parsed.error;
-        HeadlessDriver driver;
+        HeadlessDriver driver;  // the services' settings are back at their defaults
+        AdService::settings.outcome = modes.ads;
+        ConsentInformation::settings.outcome = modes.consent;
+        ConsentInformation::settings.storeDirectory = storeDirectory;
         Random::InitState(20261230);
         scenes::RegisterScenes();
         Input::SetBackend(std::make_unique<ScriptedInput>(std::move(parsed.script)));
@@ -97,8 +95,6 @@ std::vector<std::string> HeadlessRun(const RunModes& modes, const std::string& s
         }
     }
     Log::RemoveSink(log);
-    AdService::settings = {};
-    ConsentInformation::settings = {};
     std::filesystem::remove_all(storeDirectory);
     std::vector<std::string> lines;
     for (const auto& e : log->entries)

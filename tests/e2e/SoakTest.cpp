@@ -46,10 +46,13 @@ constexpr double kVerdictToRoundSeconds = 6;
 // Longer than a report's latency: the gate's continuation restarts game time a report later.
 constexpr int kQuietFramesBeforeTimeMustRun = 30;
 
-// The error lines the ad service writes in its failure modes; any other error line is a fault.
+// The error lines the ad managers write in their failure modes; any other error line is a fault.
 bool ExpectedErrorLine(const std::string& message) {
-    for (const char* prefix : {"전면 광고 로드 실패: ", "전면 광고 표시 실패: ",
-                               "UMP 업데이트 실패: ", "동의 폼 에러: "})
+    for (const char* prefix :
+         {"전면 광고 로드 실패: ", "전면 광고 표시 실패: ", "배너 광고 로드 실패: ",
+          "리워드 광고 로드 실패: ", "리워드 광고 표시 실패: ", "UMP 업데이트 실패: ",
+          "동의 폼 에러: ", "동의 정보 업데이트 실패: ", "동의 폼 로드 실패: ",
+          "동의 폼 표시 실패: ", "개인정보 옵션 폼 에러: "})
         if (message.rfind(prefix, 0) == 0) return true;
     return false;
 }
@@ -93,16 +96,14 @@ public:
         const auto store = std::filesystem::path(::testing::TempDir()) /
                            ("corridor-soak-" + std::to_string(::getpid()));
         std::filesystem::remove_all(store);
-        AdService::settings = {};
-        AdService::settings.outcome = ads_;
-        ConsentInformation::settings = {};
-        ConsentInformation::settings.outcome = consent_;
-        ConsentInformation::settings.storeDirectory = store;
         log_ = std::make_shared<MemoryLogSink>();
         Log::AddSink(log_);
         std::string failure;
         {
-            HeadlessDriver driver;
+            HeadlessDriver driver;  // the services' settings are back at their defaults
+            AdService::settings.outcome = ads_;
+            ConsentInformation::settings.outcome = consent_;
+            ConsentInformation::settings.storeDirectory = store;
             Random::InitState(seed_);
             scenes::RegisterScenes();
             driver.LoadScene("MainMenu");
@@ -114,8 +115,6 @@ public:
             }
         }
         Log::RemoveSink(log_);
-        AdService::settings = {};
-        ConsentInformation::settings = {};
         std::filesystem::remove_all(store);
         if (failure.empty()) return {};
         return Describe() + ", frame " + std::to_string(frame_) + ": " + failure;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "OffscreenEnvironment.h"
 #include "Resource/Scripts/Anomaly/ExampleAnomalies.h"
 #include "Resource/Scripts/Subtle/anomaly/SubtleAnomaly_BehindYou.h"
 #include "Resource/Scripts/Subtle/anomaly/SubtleAnomaly_CeilingLower.h"
@@ -18,7 +19,6 @@
 #include "Resource/Scripts/Subtle/anomaly/SubtleAnomaly_Footsteps.h"
 #include "Resource/Scripts/UI/TutorialUI.h"
 #include "e2e/FixtureCorridor.h"
-#include "engine/app/OffscreenRenderer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/FindObjects.h"
 #include "engine/core/GameObject.h"
@@ -43,26 +43,7 @@ constexpr int kWidth = 640, kHeight = 360;
 constexpr float kWalkSpeed = 3.5f;  // the player controller's default
 constexpr uint32_t kSeed = 7;       // rolls an anomaly on floor 0
 
-OffscreenRenderer* gRenderer = nullptr;
-
-class OffscreenEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        renderer_ = std::make_unique<OffscreenRenderer>(kWidth, kHeight);
-        renderer_->renderEveryFrame = false;
-        gRenderer = renderer_.get();
-    }
-    void TearDown() override {
-        gRenderer = nullptr;
-        renderer_.reset();
-    }
-
-private:
-    std::unique_ptr<OffscreenRenderer> renderer_;
-};
-
-[[maybe_unused]] auto* const gEnvironment =
-    ::testing::AddGlobalTestEnvironment(new OffscreenEnvironment);
+[[maybe_unused]] auto* const gEnvironment = OffscreenEnvironment::Add(kWidth, kHeight);
 
 // How a case shows its anomaly.
 enum class Evidence { Picture, Sound, Behind };
@@ -148,12 +129,10 @@ protected:
     void SetUp() override {
         ASSERT_NE(gRenderer, nullptr);
         ASSERT_TRUE(gRenderer->ok()) << gRenderer->error();
+        gRenderer->renderEveryFrame = false;  // only the frames a case compares
         gRenderer->Attach(driver.engine());
         Random::InitState(kSeed);
-        scenes::RegisterScenes();
-        ASSERT_TRUE(driver.LoadScene("GameScene"));
-        gm = game::GameManager::Instance().Get();
-        player = GameObject::FindWithTag("Player")->transform();
+        LoadRealGameScene();
         anomaly = AnomalyNamed<game::AnomalyBase>(GetParam().anomaly);
         ASSERT_NE(anomaly, nullptr) << GetParam().anomaly;
         Step();
@@ -161,7 +140,6 @@ protected:
     }
     void TearDown() override { gRenderer->Detach(); }
 
-    void Script(InputScript script) { Input::SetBackend(std::make_unique<ScriptedInput>(script)); }
     // Straight along the corridor from where the player stands to z, then still.
     void WalkTo(float z) {
         float seconds = std::fabs(z - player->position().z) / kWalkSpeed;
@@ -189,10 +167,7 @@ protected:
                    .Press(KeyCode::E, seconds + 0.4));
     }
     void ConfirmTutorialAndLeaveB1() {
-        ASSERT_TRUE(Play(
-            [] { return game::TutorialUI::Instance()->confirmButton->IsInteractableNow(); }, 120));
-        Script(InputScript().Press(KeyCode::Return, 0));
-        ASSERT_TRUE(Play([&] { return log->Contains("[B1층] 튜토리얼 - 이상현상 없음"); }, 120));
+        ConfirmTutorial();
         UseDoor(true);
         ASSERT_TRUE(Play([&] { return gm->GetCurrentFloor() == 0; }, 60 * 4));
         RunToNextRound();
@@ -272,7 +247,6 @@ protected:
         TurnAround();  // facing the end door again, for the same walk as the normal floor's
     }
 
-    Transform* player = nullptr;
     game::AnomalyBase* anomaly = nullptr;
     NormalState normal;
 };

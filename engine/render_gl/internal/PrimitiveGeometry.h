@@ -20,7 +20,8 @@ struct PrimitiveGeometry {
     std::vector<uint16_t> indices;
 
     // Box 1 x 1 x 1; Plane 1 x 1 facing +Y; Quad 1 x 1 facing -Z; Sphere 1 across;
-    // Capsule 1 across and 2 tall (the character capsule's proportions).
+    // Capsule 1 across and 2 tall (the character capsule's proportions). On the flat faces u
+    // runs to the right and v up as seen from the side the face looks to.
     static PrimitiveGeometry Build(PrimitiveMesh mesh);
 };
 

@@ -72,9 +72,7 @@ TEST_F(FrameAllocationTest, SteadyStateFrameAllocatesNothing) {
 // The real corridor once its tutorial is confirmed and the ad service has its first
 // interstitial: the player stands, then walks.
 TEST_F(FrameAllocationTest, SteadyStateFrameOfTheGameSceneAllocatesNothing) {
-    AdService::settings = {};
     AdService::settings.latency = std::chrono::milliseconds(0);
-    ConsentInformation::settings = {};
     ConsentInformation::settings.latency = std::chrono::milliseconds(0);
     ConsentInformation::settings.storeDirectory = ::testing::TempDir() + "corridor-alloc-consent";
     scenes::RegisterScenes();

@@ -5,17 +5,19 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "EngineFixture.h"
+#include "OffscreenEnvironment.h"
 #include "SceneUnderTest.h"
-#include "engine/app/OffscreenRenderer.h"
 #include "engine/core/FindObjects.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Texture.h"
 #include "engine/render_gl/internal/Mat4.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -30,30 +32,7 @@ using rendertest::kSceneUnderTest;
 
 constexpr int kWidth = 1280, kHeight = 720;
 
-// One GL context for the whole binary, made after static initialisation.
-OffscreenRenderer* gRenderer = nullptr;
-
-class OffscreenEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        renderer_ = std::make_unique<OffscreenRenderer>(kWidth, kHeight),
-        gRenderer = renderer_.get();
-    }
-    void TearDown() override {
-        gRenderer = nullptr;
-        renderer_.reset();
-    }
-
-private:
-    std::unique_ptr<OffscreenRenderer> renderer_;
-};
-
-[[maybe_unused]] auto* const gEnvironment =
-    ::testing::AddGlobalTestEnvironment(new OffscreenEnvironment);
-
-float Luma(const uint8_t* p) {
-    return (0.2126f * p[0] + 0.7152f * p[1] + 0.0722f * p[2]) / 255.0f;
-}
+[[maybe_unused]] auto* const gEnvironment = OffscreenEnvironment::Add(kWidth, kHeight);
 
 // Sampled statistics of a frame: every 4th pixel of every 4th row.
 struct FrameStats {
@@ -235,6 +214,79 @@ TEST_F(RenderTest, SixteenLightsLightOneSurfaceAtOnce) {
         EXPECT_GT(patch(all, below), 0.3f) << "light " << i;
         EXPECT_LT(patch(without, below), 0.1f) << "light " << i;
     }
+}
+
+// A picture with a different colour in each quarter, drawn top row first like every texture.
+std::shared_ptr<Texture> QuarterColours() {
+    constexpr int n = 8;
+    const uint8_t quarter[2][2][3] = {{{255, 0, 0}, {0, 255, 0}}, {{0, 0, 255}, {255, 255, 0}}};
+    std::vector<uint8_t> px(n * n * 4);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const uint8_t* c = quarter[y * 2 / n][x * 2 / n];
+            uint8_t* p = &px[(y * n + x) * 4];
+            p[0] = c[0], p[1] = c[1], p[2] = c[2], p[3] = 255;
+        }
+    return Texture::Create("quarters", n, n, std::move(px));
+}
+
+// Seen from outside, every face of a box shows the picture as drawn, not mirrored or turned:
+// red upper left, green upper right, blue lower left, yellow lower right. The top and bottom
+// are looked at as from a player facing +Z who looks down or up.
+TEST_F(RenderTest, EveryBoxFaceShowsItsTextureAsDrawn) {
+    MeshRenderer* box = nullptr;
+    Camera* camera = nullptr;
+    LoadFixture([&box, &camera] {
+        RenderSettings::fog = false;
+        RenderSettings::ambientLight = Color::white();  // unlit: the texture's own colours
+        box = GameObject::Create("Box")->AddComponent<MeshRenderer>();
+        box->material.texture = QuarterColours();
+        GameObject* eye = GameObject::Create("Camera");
+        eye->SetTag("MainCamera");
+        camera = eye->AddComponent<Camera>();
+        camera->backgroundColor = Color::black();
+    });
+    struct Side {
+        const char* name;
+        Vector3 outward, screenUp;
+    };
+    const Side sides[] = {
+        {"+X", Vector3::right(), Vector3::up()},   {"-X", Vector3::left(), Vector3::up()},
+        {"+Z", Vector3::forward(), Vector3::up()}, {"-Z", Vector3::back(), Vector3::up()},
+        {"+Y", Vector3::up(), Vector3::forward()}, {"-Y", Vector3::down(), Vector3::back()},
+    };
+    struct Mapping {
+        const char* name;
+        Vector2 textureSize;
+    };
+    const Mapping mappings[] = {{"per face", {0, 0}}, {"in metres", {1, 1}}};
+    // A quarter of the face off the centre: the face spans about 280 pixels either way.
+    constexpr int kOff = 140;
+    struct Probe {
+        int dx, dy;
+        Vector3 colour;
+    };
+    const Probe probes[] = {{-kOff, -kOff, {1, 0, 0}},
+                            {kOff, -kOff, {0, 1, 0}},
+                            {-kOff, kOff, {0, 0, 1}},
+                            {kOff, kOff, {1, 1, 0}}};
+    for (const Mapping& mapping : mappings)
+        for (const Side& side : sides) {
+            SCOPED_TRACE(std::string(side.name) + " face, texture " + mapping.name);
+            box->material.textureSize = mapping.textureSize;
+            Transform* eye = camera->transform();
+            eye->SetPosition(side.outward * 1.6f);
+            eye->SetRotation(Quaternion::LookRotation(side.outward * -1, side.screenUp));
+            const std::vector<uint8_t> px = Frame();
+            for (const Probe& probe : probes) {
+                const int x = kWidth / 2 + probe.dx, y = kHeight / 2 + probe.dy;
+                const uint8_t* p = &px[(static_cast<size_t>(y) * kWidth + x) * 4];
+                const Vector3 seen{p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f};
+                EXPECT_LT((seen - probe.colour).magnitude(), 0.1f)
+                    << "at (" << probe.dx << ", " << probe.dy << ") from the centre: " << int{p[0]}
+                    << " " << int{p[1]} << " " << int{p[2]};
+            }
+        }
 }
 
 // A panel's group alpha fades what it draws over the 3D picture.

@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <vector>
 
 #include "SceneFrames.h"
@@ -36,12 +35,7 @@ void RenderFrames(benchmark::State& state, bool fading) {
             for (size_t l = 0; l < lights.size(); ++l) lights[l]->intensity = normal[l] * left;
         }
         ++i;
-        auto start = std::chrono::steady_clock::now();
-        driver.Step(1);
-        double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.SetIterationTime(seconds);
-        frame.push_back(seconds * 1e3);
+        frame.push_back(bench::TimedFrame(state, driver));
     }
     renderer.Detach();
     state.counters["median_frame_ms"] = bench::Median(frame);

@@ -31,14 +31,9 @@ void BM_RenderCorridorFrames(benchmark::State& state) {
     std::vector<double> frame, render, simulation;
     frame.reserve(kFrames);
     for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        driver.Step(1);
-        double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.SetIterationTime(seconds);
-        frame.push_back(seconds * 1e3);
+        frame.push_back(bench::TimedFrame(state, driver));
         render.push_back(renderer.lastRenderSeconds() * 1e3);
-        simulation.push_back((seconds - renderer.lastRenderSeconds()) * 1e3);
+        simulation.push_back(frame.back() - render.back());
     }
     renderer.Detach();
     rusage usage{};

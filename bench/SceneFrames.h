@@ -2,27 +2,15 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <vector>
-
+#include "FrameStats.h"
 #include "SceneUnderTest.h"
 #include "engine/app/HeadlessDriver.h"
 #include "engine/app/OffscreenRenderer.h"
 #include "engine/core/Random.h"
 
 // What the render benchmarks share: the scene under test drawn offscreen at 1280 x 720 from the
-// view the render test looks at, and the statistics of its frame times.
+// view the render test looks at.
 namespace bench {
-
-inline double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-inline double Percentile95(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() * 95 / 100];
-}
 
 struct SceneOnScreen {
     engine::OffscreenRenderer renderer{1280, 720};

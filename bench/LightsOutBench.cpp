@@ -1,40 +1,26 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <vector>
 
-#include "SceneUnderTest.h"
+#include "SceneFrames.h"
 #include "engine/app/HeadlessDriver.h"
 #include "engine/app/OffscreenRenderer.h"
 #include "engine/core/FindObjects.h"
-#include "engine/core/Random.h"
 #include "engine/render/Light.h"
 
 namespace {
 
 constexpr int kFrames = 600;
 
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 // Whole frames of "GameScene" at 1280 x 720 from the spawn point, as the render benchmark
 // draws them; with fading, every light of the corridor dims a little each frame, from its
 // intensity to nothing over the run, the worst a lights-out round can ask of the renderer.
 void RenderFrames(benchmark::State& state, bool fading) {
-    engine::OffscreenRenderer renderer(1280, 720);
-    if (!renderer.ok()) {
-        state.SkipWithError(renderer.error().c_str());
-        return;
-    }
-    engine::Random::InitState(12345);
-    engine::HeadlessDriver driver;
-    rendertest::RegisterSceneUnderTest();
-    driver.LoadScene(rendertest::kSceneUnderTest);
-    rendertest::PrepareSceneUnderTest(driver);
-    renderer.Attach(driver.engine());
+    bench::SceneOnScreen scene;
+    if (!scene.Open(state)) return;
+    engine::OffscreenRenderer& renderer = scene.renderer;
+    engine::HeadlessDriver& driver = scene.driver;
     driver.Step(10);  // warm up: textures, glyphs, shader variants
 
     std::vector<engine::Light*> lights = engine::FindObjectsOfType<engine::Light>();
@@ -49,15 +35,10 @@ void RenderFrames(benchmark::State& state, bool fading) {
             for (size_t l = 0; l < lights.size(); ++l) lights[l]->intensity = normal[l] * left;
         }
         ++i;
-        auto start = std::chrono::steady_clock::now();
-        driver.Step(1);
-        double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.SetIterationTime(seconds);
-        frame.push_back(seconds * 1e3);
+        frame.push_back(bench::TimedFrame(state, driver));
     }
     renderer.Detach();
-    state.counters["median_frame_ms"] = Median(frame);
+    state.counters["median_frame_ms"] = bench::Median(frame);
     state.counters["lights"] = static_cast<double>(lights.size());
 }
 

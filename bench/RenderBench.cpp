@@ -6,56 +6,34 @@
 #include <vector>
 
 #include "RenderFloor.h"
-#include "SceneUnderTest.h"
+#include "SceneFrames.h"
 #include "engine/app/HeadlessDriver.h"
 #include "engine/app/OffscreenRenderer.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/render/Light.h"
 
 namespace {
 
-using rendertest::kSceneUnderTest;
-
 constexpr int kFrames = 600;
 
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-double Percentile95(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() * 95 / 100];
-}
+using bench::Median;
+using bench::Percentile95;
 
 // Whole frames (simulation, then drawing until GL has finished) of the scene, 1280 x 720.
 void BM_RenderCorridorFrames(benchmark::State& state) {
-    engine::OffscreenRenderer renderer(1280, 720);
-    if (!renderer.ok()) {
-        state.SkipWithError(renderer.error().c_str());
-        return;
-    }
-    engine::Random::InitState(12345);
-    engine::HeadlessDriver driver;
-    rendertest::RegisterSceneUnderTest();
-    driver.LoadScene(kSceneUnderTest);
-    rendertest::PrepareSceneUnderTest(driver);
-    renderer.Attach(driver.engine());
+    bench::SceneOnScreen scene;
+    if (!scene.Open(state)) return;
+    engine::OffscreenRenderer& renderer = scene.renderer;
+    engine::HeadlessDriver& driver = scene.driver;
     driver.Step(10);  // warm up: textures, glyphs, shader variants
 
     std::vector<double> frame, render, simulation;
     frame.reserve(kFrames);
     for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        driver.Step(1);
-        double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.SetIterationTime(seconds);
-        frame.push_back(seconds * 1e3);
+        frame.push_back(bench::TimedFrame(state, driver));
         render.push_back(renderer.lastRenderSeconds() * 1e3);
-        simulation.push_back((seconds - renderer.lastRenderSeconds()) * 1e3);
+        simulation.push_back(frame.back() - render.back());
     }
     renderer.Detach();
     rusage usage{};
@@ -77,17 +55,10 @@ BENCHMARK(BM_RenderCorridorFrames)
 // With state.range(0) lights in the scene (the corridor's own, then dim point lights of short
 // reach spread along it, so an object still meets at most 16), or the scene as built with 0.
 void BM_RenderAgainstFloor(benchmark::State& state) {
-    engine::OffscreenRenderer renderer(1280, 720);
-    if (!renderer.ok()) {
-        state.SkipWithError(renderer.error().c_str());
-        return;
-    }
-    engine::Random::InitState(12345);
-    engine::HeadlessDriver driver;
-    rendertest::RegisterSceneUnderTest();
-    driver.LoadScene(kSceneUnderTest);
-    rendertest::PrepareSceneUnderTest(driver);
-    renderer.Attach(driver.engine());
+    bench::SceneOnScreen scene;
+    if (!scene.Open(state)) return;
+    engine::OffscreenRenderer& renderer = scene.renderer;
+    engine::HeadlessDriver& driver = scene.driver;
     const int lights = static_cast<int>(state.range(0));
     int existing = 0;
     for (engine::Component* c : engine::World::Current().allComponents())

@@ -2,11 +2,10 @@
 // while a light anomaly of the subtle pool is running, against the 60 Hz frame budget.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <string>
 #include <vector>
 
+#include "FrameStats.h"
 #include "Resource/Scripts/Anomaly/AnomalyBase.h"
 #include "Resource/Scripts/UI/TutorialUI.h"
 #include "engine/app/HeadlessDriver.h"
@@ -42,18 +41,10 @@ void BM_GameSceneFrameWithAnomaly(benchmark::State& state, const std::string& an
 
     std::vector<double> frameMs;
     frameMs.reserve(kFrames);
-    for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        driver.Step(1);
-        double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.SetIterationTime(seconds);
-        frameMs.push_back(seconds * 1e3);
-    }
-    std::sort(frameMs.begin(), frameMs.end());
-    double median = frameMs[frameMs.size() / 2];
+    for (auto _ : state) frameMs.push_back(bench::TimedFrame(state, driver));
+    const double median = bench::Median(frameMs);
     state.counters["median_simulation_ms"] = median;
-    state.counters["p95_simulation_ms"] = frameMs[frameMs.size() * 95 / 100];
+    state.counters["p95_simulation_ms"] = bench::Percentile95(frameMs);
     state.counters["share_of_60Hz_frame_pct"] = median / kFrameBudgetMs * 100;
 }
 // The same frame on a normal floor, for the anomaly's own share.

@@ -11,8 +11,8 @@ namespace engine {
 
 class RoutineScheduler;
 
-// What a suspended routine waits for.
-enum class RoutineWait : uint8_t { None, Frame, Scaled, Realtime, Routine };
+// What a suspended routine waits for; Running while one of its steps runs.
+enum class RoutineWait : uint8_t { None, Frame, Scaled, Realtime, Routine, Running };
 
 // A per-object routine: a C++20 coroutine that the engine resumes once per frame or after a wait.
 // Never write one as a capturing lambda; pass what it needs as parameters.
@@ -31,10 +31,9 @@ public:
         // Kept small and in the frame itself: resuming touches this memory anyway, so the
         // scheduler's checks cost no lookup. The rest of a routine's state lives in its slot.
         RoutineWait wait = RoutineWait::None;
-        bool running = false;
         bool stopped = false;
         uint32_t slot = 0;
-        int64_t waitFrame = 0;
+        int64_t waitFrame = 0;  // Scaled, Realtime: the frame the wait began in
         union {
             double waitUntil = 0;  // Scaled, Realtime: the clock value that ends the wait
             struct {
@@ -43,10 +42,8 @@ public:
         };
         std::exception_ptr exception;
 
-        void WaitFrame() {
-            wait = RoutineWait::Frame;
-            waitFrame = Time::frameCount;
-        }
+        // Which frame's phase resumes it is the scheduler's to know, from when it queues it.
+        void WaitFrame() { wait = RoutineWait::Frame; }
         void WaitScaled(double seconds) {
             if (seconds <= 0) return WaitFrame();
             wait = RoutineWait::Scaled;

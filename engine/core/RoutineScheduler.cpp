@@ -49,7 +49,13 @@ RoutineHandle RoutineScheduler::Start(Behaviour* owner, Routine routine) {
     const auto& p = frame.promise();
     if (p.wait == RoutineWait::Frame) {
         // Out of turn, or a routine started inside another's first step, which suspends first.
-        if (outOfTurn_ || starting_ > 1) nextFrameSorted_ = false;
+        const bool outOfOrder = outOfTurn_ || starting_ > 1;
+        if (Time::frameCount != phaseFrame_) {
+            notDueYet_.push_back(frame);
+            if (outOfOrder) notDueYetSorted_ = false;
+            return;
+        }
+        if (outOfOrder) nextFrameSorted_ = false;
         // Newer than every routine the running phase has still to resume: queued after them.
         if (inPhase_ && starting_)
             startedInPhase_.push_back(frame);
@@ -62,10 +68,15 @@ RoutineHandle RoutineScheduler::Start(Behaviour* owner, Routine routine) {
 
 [[gnu::always_inline]] inline void RoutineScheduler::Resume(Routine::Handle frame) {
     auto& p = frame.promise();
-    p.running = true;
-    p.wait = RoutineWait::None;
+    p.wait = RoutineWait::Running;
     frame.resume();
-    p.running = false;
+    AfterStep(frame);
+}
+
+[[gnu::always_inline]] inline void RoutineScheduler::AfterStep(Routine::Handle frame) {
+    auto& p = frame.promise();
+    // Still Running: it ended, or suspended on something that never resumes it.
+    if (p.wait == RoutineWait::Running) p.wait = RoutineWait::None;
     if (frame.done() || p.stopped)
         Finish(frame);
     else
@@ -92,7 +103,8 @@ void RoutineScheduler::Finish(Routine::Handle frame) {
 void RoutineScheduler::Free(uint32_t index) {
     Slot& slot = slots_[index];
     Routine::Handle frame = slot.frame;
-    ENGINE_ASSERT(!frame || !frame.promise().running, "a routine is freed only between its steps");
+    ENGINE_ASSERT(!frame || frame.promise().wait != RoutineWait::Running,
+                  "a routine is freed only between its steps");
     slot.frame = nullptr;
     slot.inUse = false;
     --slot.owner->liveRoutines_;
@@ -151,9 +163,10 @@ void RoutineScheduler::StopMarked() {
 bool RoutineScheduler::IsDue(const Routine::promise_type& p) const {
     switch (p.wait) {
         case RoutineWait::None:
+        case RoutineWait::Running:
             return false;
         case RoutineWait::Frame:
-            return Time::frameCount > p.waitFrame;
+            return true;  // its list is due
         case RoutineWait::Scaled:
             return Time::frameCount > p.waitFrame &&
                    Time::timeAsDouble + kTimeEpsilon >= p.waitUntil;
@@ -169,16 +182,22 @@ bool RoutineScheduler::IsDue(const Routine::promise_type& p) const {
 void RoutineScheduler::RunDue() {
     const int64_t frame = Time::frameCount;
     // The one-frame waits were queued as they suspended; this phase's suspensions queue anew.
+    phaseFrame_ = frame;
     due_.swap(nextFrame_);
     nextFrame_.clear();
     bool sorted = nextFrameSorted_;
     nextFrameSorted_ = true;
+    // A wait on a routine stopped from outside ends here, possibly in the frame it began: that
+    // routine may be newer than those queued before this phase.
+    bool newerMayGoFirst = false;
     size_t kept = 0;
     for (const TimedWait& w : timed_) {
         if (!Holds(w)) continue;  // freed, or went on out of turn and queued anew
-        if (IsDue(w.frame.promise())) {
+        const auto& p = w.frame.promise();
+        if (IsDue(p)) {
             due_.push_back(w.frame);
             sorted = false;
+            if (p.wait == RoutineWait::Routine) newerMayGoFirst = true;
         } else {
             timed_[kept++] = w;
         }
@@ -191,19 +210,24 @@ void RoutineScheduler::RunDue() {
     for (dueCursor_ = 0; dueCursor_ < due_.size(); ++dueCursor_) {
         Routine::Handle h = due_[dueCursor_];
         auto& p = h.promise();
-        if (p.stopped) continue;
-        if (p.wait == RoutineWait::Frame) {
-            // Queued in this frame before the phase began: it waits for the next one.
-            if (p.waitFrame >= frame) {
-                Enqueue(h);
-                continue;
-            }
-        } else if (!IsDue(p)) {
-            continue;
-        }
-        Resume(h);
+        if (p.stopped || (p.wait != RoutineWait::Frame && !IsDue(p))) continue;
+        p.wait = RoutineWait::Running;
+        h.resume();
+        // Waiting one frame again, the common case: suspended at NextFrame, so not done, and
+        // nothing out of turn is running at this level.
+        if (p.wait == RoutineWait::Frame && !p.stopped) [[likely]]
+            nextFrame_.push_back(h);
+        else
+            AfterStep(h);
     }
     inPhase_ = false;
+    if (!notDueYet_.empty()) {
+        // Started before this phase: newer than every routine it resumed.
+        nextFrame_.insert(nextFrame_.end(), notDueYet_.begin(), notDueYet_.end());
+        if (!notDueYetSorted_ || newerMayGoFirst) nextFrameSorted_ = false;
+        notDueYet_.clear();
+        notDueYetSorted_ = true;
+    }
     if (!startedInPhase_.empty()) {
         // A routine's first step may start another, which then suspends first.
         std::sort(startedInPhase_.begin(), startedInPhase_.end(), ByStart());
@@ -222,13 +246,16 @@ void RoutineScheduler::Collect() {
     const auto stopped = [](Routine::Handle h) { return h.promise().stopped; };
     std::erase_if(nextFrame_, stopped);
     std::erase_if(startedInPhase_, stopped);
+    std::erase_if(notDueYet_, stopped);
     if (dueCursor_ + 1 < due_.size())
         due_.erase(std::remove_if(due_.begin() + static_cast<std::ptrdiff_t>(dueCursor_) + 1,
                                   due_.end(), stopped),
                    due_.end());
     for (uint32_t i = 0; i < slots_.size(); ++i) {
         const Slot& slot = slots_[i];
-        if (slot.inUse && slot.frame.promise().stopped && !slot.frame.promise().running) Free(i);
+        if (slot.inUse && slot.frame.promise().stopped &&
+            slot.frame.promise().wait != RoutineWait::Running)
+            Free(i);
     }
 }
 
@@ -257,7 +284,7 @@ void RoutineScheduler::ResumeWaitersOf(uint32_t index, uint32_t generation) {
         const TimedWait w = timed_[i];
         if (!Holds(w)) continue;
         const auto& p = w.frame.promise();
-        if (p.stopped || p.running) continue;
+        if (p.stopped) continue;
         if (p.wait == RoutineWait::Routine && p.target.index == index &&
             p.target.generation == generation) {
             timed_[i].frame = nullptr;  // it queues itself anew when it suspends

@@ -56,6 +56,8 @@ private:
     bool IsRunning(uint32_t index, uint32_t generation) const;
     bool Holds(const TimedWait& w) const;
     void Resume(Routine::Handle frame);
+    // Ends the routine, or queues it on what it now waits for.
+    void AfterStep(Routine::Handle frame);
     // After a step that ended the routine or stopped it from inside.
     void Finish(Routine::Handle frame);
     // Puts a routine that has just suspended in the list of its wait.
@@ -76,6 +78,10 @@ private:
     // holds a freed frame: Collect takes stopped routines out before it frees them.
     std::vector<Routine::Handle> nextFrame_;
     bool nextFrameSorted_ = true;  // queued in start order (the common case)
+    // One-frame waits queued in a frame before its routine phase: due in the next frame's phase.
+    std::vector<Routine::Handle> notDueYet_;
+    bool notDueYetSorted_ = true;
+    int64_t phaseFrame_ = 0;  // the frame whose routine phase ran last
     // Waits on time or on another routine, checked every routine phase.
     std::vector<TimedWait> timed_;
     // What the running phase resumes, in start order, and how far it has got.

@@ -194,6 +194,13 @@ public:
             resumed->push_back(name);
         }
     }
+    Routine SayAfter(char name, RoutineHandle other) {
+        co_await other;
+        for (;;) {
+            resumed->push_back(name);
+            co_await NextFrame{};
+        }
+    }
 };
 
 // However they came to wait (started from outside, started inside another's first step, started
@@ -220,5 +227,41 @@ TEST_F(RoutineTest, RoutinesDueInOneFrameResumeInStartOrder) {
         }
     }
     EXPECT_TRUE(allTogether) << "c's timed waits end";
+    resumed = nullptr;
+}
+
+// In one chosen frame its Update, which runs before the routine phase, starts d, then w waiting
+// on target, and stops target from outside.
+class UpdateStarter : public Behaviour {
+public:
+    int64_t atFrame = -1;
+    Speaker* speaker = nullptr;
+    RoutineHandle target;
+    void Update() override {
+        if (Time::frameCount != atFrame) return;
+        speaker->StartRoutine(speaker->Say('d', 0, 0));
+        speaker->StartRoutine(speaker->SayAfter('w', target));
+        speaker->StopRoutine(target);
+    }
+};
+
+// d, started before the phase, first resumes in the next frame; w goes on in this frame's phase
+// as its target was stopped; from then on they go in start order, d before w.
+TEST_F(RoutineTest, RoutinesStartedBeforeThePhaseKeepStartOrderNextFrame) {
+    std::vector<char> order;
+    resumed = &order;
+    auto* speaker = GameObject::Create("Speaker")->AddComponent<Speaker>();
+    auto* starter = GameObject::Create("Starter")->AddComponent<UpdateStarter>();
+    speaker->StartRoutine(speaker->Say('a', 0, 0));
+    starter->speaker = speaker;
+    starter->target = speaker->StartRoutine(speaker->Say('t', 0, 0));
+    starter->atFrame = Time::frameCount + 2;
+    Step();
+    order.clear();
+    Step();
+    EXPECT_EQ(order, (std::vector<char>{'d', 'a', 'w'}));
+    order.clear();
+    Step(2);
+    EXPECT_EQ(order, (std::vector<char>{'a', 'd', 'w', 'a', 'd', 'w'}));
     resumed = nullptr;
 }

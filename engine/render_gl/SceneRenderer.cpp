@@ -97,8 +97,10 @@ void main() {
     }
 #endif
     vec3 color = albedo.rgb * lit + uEmission;
-    float f = uFogDensity * distance(vWorld, uCamera);
-    fragColor = vec4(mix(uFogColor, color, exp(-f * f)), albedo.a);
+    // Squared fog needs the squared distance only: no square root per pixel.
+    vec3 fromCamera = vWorld - uCamera;
+    float f2 = uFogDensity * uFogDensity * dot(fromCamera, fromCamera);
+    fragColor = vec4(mix(uFogColor, color, exp(-f2)), albedo.a);
 }
 )";
 

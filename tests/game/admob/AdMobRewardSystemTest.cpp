@@ -248,6 +248,30 @@ TEST_F(AdMobRewardSystemTest, AFailedWatchShowsTheOfferAgainInRedWithGameTimeSto
     }
 }
 
+// The first advertisement's reward must not count for the second one.
+TEST_F(AdMobRewardSystemTest, ASecondWatchClosedBeforeItsRewardFailsAfterAPaidFirstOne) {
+    BuildReady();
+    panel->OfferCoinReward();
+    WatchToTheClose();
+    ASSERT_TRUE(CompleteShown());
+    panel->claimRewardButton->Press();
+    ASSERT_EQ(Time::timeScale, 1);
+
+    panel->OfferCoinReward();
+    ASSERT_EQ(Status(), "광고 준비 완료!") << "the close requested the next advertisement";
+    AdService::settings.outcome = AdOutcome::ClosedBeforeReward;
+    const size_t mark = GameLines().size();
+    WatchToTheClose();
+    EXPECT_THAT(LinesSince(mark),
+                ::testing::Not(::testing::Contains(::testing::StartsWith("리워드 획득"))));
+    EXPECT_TRUE(OfferShown());
+    EXPECT_FALSE(CompleteShown());
+    EXPECT_EQ(Status(), "광고 시청에 실패했습니다.");
+    EXPECT_THAT(StatusColor(), kRed);
+    EXPECT_FALSE(panel->waitingForReward());
+    EXPECT_EQ(Time::timeScale, 0);
+}
+
 TEST_F(AdMobRewardSystemTest, WithoutAnAdManagerAtItsStartNothingReachesThePanel) {
     Build(false);
     auto* late = GameObject::Create("AdMobManager")->AddComponent<AdMobManager>();

@@ -35,10 +35,9 @@ std::optional<bool> DebugRequirement(const ConsentRequestParameters& parameters)
 }
 }  // namespace
 
-ConsentSystem::ConsentSystem() : store(StoreDirectory()) {
-    ConsentStore::Entry stored = store.LoadEntry();
-    status = stored.status;
-    choice = stored.choice;
+ConsentSystem::ConsentSystem() : store(StoreDirectory()), lastStored(store.LoadEntry()) {
+    status = lastStored.status;
+    choice = lastStored.choice;
 }
 
 ConsentSystem& ConsentSystem::Get() {
@@ -57,7 +56,10 @@ std::optional<ConsentError> ConsentSystem::FormFailure() const {
 
 void ConsentSystem::SetStatus(ConsentStatus next) {
     status = next;
-    store.Save(next, choice);
+    const ConsentStore::Entry entry{status, choice};
+    if (entry == lastStored) return;
+    lastStored = entry;
+    store.Save(status, choice);
 }
 
 void ConsentSystem::Choose(ConsentChoice chosen) {
@@ -127,6 +129,7 @@ void ConsentInformation::Reset() {
     s.status = ConsentStatus::Unknown;
     s.choice = ConsentChoice::None;
     s.formAvailable = false;
+    s.lastStored = {};  // what a start finds without a file
     s.store.Erase();
 }
 

@@ -17,6 +17,7 @@ public:
     struct Entry {
         ConsentStatus status = ConsentStatus::Unknown;
         ConsentChoice choice = ConsentChoice::None;
+        bool operator==(const Entry&) const = default;
     };
 
     explicit ConsentStore(std::filesystem::path directory);

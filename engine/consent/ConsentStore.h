@@ -27,7 +27,8 @@ public:
     // The stored status; a missing or unreadable file gives Unknown and one warning line.
     ConsentStatus Load() const { return LoadEntry().status; }
     Entry LoadEntry() const;
-    // Replaces the file as a whole (write aside, then rename); logs and returns false on failure.
+    // Replaces the file as a whole (write aside, then rename); logs one error line and returns
+    // false on failure. Side files an interrupted save left behind go first.
     bool Save(ConsentStatus status, ConsentChoice choice = ConsentChoice::None) const;
     void Erase() const;
     const std::filesystem::path& path() const { return path_; }

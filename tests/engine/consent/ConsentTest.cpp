@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -385,6 +386,35 @@ TEST_F(ConsentStoreTest, AStoreThatCannotWriteSaysSoOncePerEntry) {
     EXPECT_EQ(ConsentInformation::status(), ConsentStatus::Obtained);
     ConsentInformation::Update({}, [](auto) {});  // still obtained: nothing new to store
     EXPECT_EQ(log->Messages(LogLevel::Error), (std::vector<std::string>{failed, failed}));
+}
+
+std::set<std::string> Names(const fs::path& dir) {
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+// A store killed between writing its side file and renaming it leaves the side file behind.
+TEST_F(ConsentStoreTest, TheNextStoreRemovesOnlySideFilesLeftByAnInterruptedOne) {
+    const fs::path outside = dir.string() + "-outside";
+    WriteFile(outside, "precious");
+    WriteFile(dir / "consent.Ab12Cd", "corridor-consent 1\nstatus=Obtained\n");
+    fs::create_symlink(outside, dir / "consent.Zz99Yy");
+    fs::create_directory(dir / "consent.Qq11Ww");
+    WriteFile(dir / "consent.tooLong7", "kept");
+    WriteFile(dir / "consent.Ab_2Cd", "kept");
+    WriteFile(dir / "other.Ab12Cd", "kept");
+    StartEngine();
+    ConsentInformation::Update({}, [](auto) {});
+    EXPECT_EQ(Names(dir),
+              (std::set<std::string>{"consent", "consent.Zz99Yy", "consent.Qq11Ww",
+                                     "consent.tooLong7", "consent.Ab_2Cd", "other.Ab12Cd"}));
+    EXPECT_TRUE(fs::is_symlink(dir / "consent.Zz99Yy"));
+    EXPECT_EQ(ReadFile(outside), "precious");
+    EXPECT_EQ(ReadFile(dir / ConsentStore::fileName), "corridor-consent 1\nstatus=NotRequired\n");
+    EXPECT_EQ(log->Messages(LogLevel::Error), std::vector<std::string>{});
+    fs::remove(outside);
 }
 
 // Links planted where the store writes: at the old fixed side-file name and at the store itself.

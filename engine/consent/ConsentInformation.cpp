@@ -124,13 +124,17 @@ ConsentChoice ConsentInformation::choice() {
     return ConsentSystem::Get().choice;
 }
 
-void ConsentInformation::Reset() {
-    ConsentSystem& s = ConsentSystem::Get();
-    s.status = ConsentStatus::Unknown;
-    s.choice = ConsentChoice::None;
-    s.formAvailable = false;
-    s.lastStored = {};  // what a start finds without a file
-    s.store.Erase();
+bool ConsentInformation::Reset() {
+    // Without a stand-in running there is nothing in memory to forget: starting one only to
+    // reset it would read the file it is about to remove.
+    ConsentSystem* s = Engine::Current().FindSystem<ConsentSystem>();
+    if (!s) return ConsentStore(StoreDirectory()).Erase();
+    if (!s->store.Erase()) return false;
+    s->status = ConsentStatus::Unknown;
+    s->choice = ConsentChoice::None;
+    s->formAvailable = false;
+    s->lastStored = {};  // what a start finds without a file
+    return true;
 }
 
 const std::vector<ConsentRequestParameters>& ConsentInformation::updates() {

@@ -57,6 +57,15 @@ void RemoveLeftSideFiles(const std::filesystem::path& store) {
             ::unlink(entry.c_str());
     }
 }
+
+// What stands at a path that is not a regular file, for an error line.
+const char* KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a directory";
+    if (S_ISLNK(mode)) return "a symbolic link";
+    if (S_ISFIFO(mode)) return "a fifo";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "a device";
+}
 }  // namespace
 
 ConsentStore::ConsentStore(std::filesystem::path directory)
@@ -148,9 +157,19 @@ bool ConsentStore::Save(ConsentStatus status, ConsentChoice choice) const {
     return true;
 }
 
-void ConsentStore::Erase() const {
-    std::error_code ec;
-    if (!path_.empty()) std::filesystem::remove(path_, ec);
+bool ConsentStore::Erase() const {
+    if (path_.empty()) return true;  // no data directory: nothing can have been stored
+    const auto refuse = [this](const std::string& reason) {
+        Log::Error("Consent: could not remove " + path_.string() + ": " + reason);
+        return false;
+    };
+    struct stat info;
+    if (::lstat(path_.c_str(), &info) != 0)  // no such file, or a parent that is no directory
+        return errno == ENOENT || errno == ENOTDIR || refuse(std::strerror(errno));
+    // Only the game's own file goes: whatever else stands at its path is not ours to delete.
+    if (!S_ISREG(info.st_mode))
+        return refuse(std::string("it is ") + KindOf(info.st_mode) + ", not a stored consent");
+    return ::unlink(path_.c_str()) == 0 || refuse(std::strerror(errno));
 }
 
 }  // namespace engine

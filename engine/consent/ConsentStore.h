@@ -30,7 +30,10 @@ public:
     // Replaces the file as a whole (write aside, then rename); logs one error line and returns
     // false on failure. Side files an interrupted save left behind go first.
     bool Save(ConsentStatus status, ConsentChoice choice = ConsentChoice::None) const;
-    void Erase() const;
+    // Removes the stored consent: true once none is stored (also when there was none). Anything
+    // but a regular file at the path is left alone, as is a file that cannot be removed: one
+    // error line, false.
+    bool Erase() const;
     const std::filesystem::path& path() const { return path_; }
 
 private:

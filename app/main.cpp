@@ -81,8 +81,7 @@ int main(int argc, char** argv) {
 
     if (options.resetConsent) {
         engine::HeadlessDriver driver;  // the consent stand-in lives in an engine
-        game::SimpleAdMobManager::ResetConsent();
-        return 0;
+        return game::SimpleAdMobManager::ResetConsent() ? 0 : 1;
     }
 
     if (!options.headless) {

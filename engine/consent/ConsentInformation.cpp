@@ -35,10 +35,9 @@ std::optional<bool> DebugRequirement(const ConsentRequestParameters& parameters)
 }
 }  // namespace
 
-ConsentSystem::ConsentSystem() : store(StoreDirectory()) {
-    ConsentStore::Entry stored = store.LoadEntry();
-    status = stored.status;
-    choice = stored.choice;
+ConsentSystem::ConsentSystem() : store(StoreDirectory()), lastStored(store.LoadEntry()) {
+    status = lastStored.status;
+    choice = lastStored.choice;
 }
 
 ConsentSystem& ConsentSystem::Get() {
@@ -57,7 +56,10 @@ std::optional<ConsentError> ConsentSystem::FormFailure() const {
 
 void ConsentSystem::SetStatus(ConsentStatus next) {
     status = next;
-    store.Save(next, choice);
+    const ConsentStore::Entry entry{status, choice};
+    if (entry == lastStored) return;
+    lastStored = entry;
+    store.Save(status, choice);
 }
 
 void ConsentSystem::Choose(ConsentChoice chosen) {
@@ -122,12 +124,17 @@ ConsentChoice ConsentInformation::choice() {
     return ConsentSystem::Get().choice;
 }
 
-void ConsentInformation::Reset() {
-    ConsentSystem& s = ConsentSystem::Get();
-    s.status = ConsentStatus::Unknown;
-    s.choice = ConsentChoice::None;
-    s.formAvailable = false;
-    s.store.Erase();
+bool ConsentInformation::Reset() {
+    // Without a stand-in running there is nothing in memory to forget: starting one only to
+    // reset it would read the file it is about to remove.
+    ConsentSystem* s = Engine::Current().FindSystem<ConsentSystem>();
+    if (!s) return ConsentStore(StoreDirectory()).Erase();
+    if (!s->store.Erase()) return false;
+    s->status = ConsentStatus::Unknown;
+    s->choice = ConsentChoice::None;
+    s->formAvailable = false;
+    s->lastStored = {};  // what a start finds without a file
+    return true;
 }
 
 const std::vector<ConsentRequestParameters>& ConsentInformation::updates() {

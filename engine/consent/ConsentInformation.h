@@ -31,8 +31,10 @@ public:
     static bool IsFormAvailable();
     // The choice last made on a form (agree or do not agree), stored with the status.
     static ConsentChoice choice();
-    // Forgets the stored consent (the file is removed); the status is Unknown again.
-    static void Reset();
+    // Forgets the stored consent (the file is removed); the status is Unknown again. False, with
+    // one error line and nothing forgotten, when the file cannot be removed or something else
+    // stands at its path.
+    static bool Reset();
 
     // What the stand-in was asked, for tests and diagnostics.
     static const std::vector<ConsentRequestParameters>& updates();

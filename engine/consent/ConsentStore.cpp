@@ -1,12 +1,15 @@
 #include "engine/consent/ConsentStore.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -22,6 +25,46 @@ std::filesystem::path AbsoluteOrEmpty(const char* value) {
     std::filesystem::path p(value);
     return p.is_absolute() ? p
                            : std::filesystem::path();  // a relative base is ignored, as XDG says
+}
+
+// The names mkstemp gives the store's side files: the store's own name, a dot and six letters
+// or digits.
+bool IsSideFileName(std::string_view name, std::string_view storeName) {
+    constexpr size_t kUniquePart = 6;
+    if (name.size() != storeName.size() + 1 + kUniquePart || !name.starts_with(storeName) ||
+        name[storeName.size()] != '.')
+        return false;
+    return std::all_of(name.end() - kUniquePart, name.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    });
+}
+
+bool IsRegularFile(const std::filesystem::path& path) {
+    struct stat info;
+    return ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// A save killed between mkstemp and rename leaves its side file behind. Only regular files go:
+// a link or a directory of such a name was put there by someone else. What cannot be removed
+// stays, without a word: the save itself reports what matters.
+void RemoveLeftSideFiles(const std::filesystem::path& store) {
+    const std::string storeName = store.filename().string();
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(store.parent_path(), ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const std::filesystem::path& entry = it->path();
+        if (IsSideFileName(entry.filename().string(), storeName) && IsRegularFile(entry))
+            ::unlink(entry.c_str());
+    }
+}
+
+// What stands at a path that is not a regular file, for an error line.
+const char* KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a directory";
+    if (S_ISLNK(mode)) return "a symbolic link";
+    if (S_ISFIFO(mode)) return "a fifo";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "a device";
 }
 }  // namespace
 
@@ -83,6 +126,7 @@ bool ConsentStore::Save(ConsentStatus status, ConsentChoice choice) const {
     if (path_.empty()) return false;
     std::error_code ec;
     std::filesystem::create_directories(path_.parent_path(), ec);
+    RemoveLeftSideFiles(path_);
     // A side file of a fresh, unique name (mkstemp creates it exclusively), so nothing planted
     // at a fixed name - a link to another file, say - is followed and overwritten.
     std::string aside = path_.string() + ".XXXXXX";
@@ -113,9 +157,19 @@ bool ConsentStore::Save(ConsentStatus status, ConsentChoice choice) const {
     return true;
 }
 
-void ConsentStore::Erase() const {
-    std::error_code ec;
-    if (!path_.empty()) std::filesystem::remove(path_, ec);
+bool ConsentStore::Erase() const {
+    if (path_.empty()) return true;  // no data directory: nothing can have been stored
+    const auto refuse = [this](const std::string& reason) {
+        Log::Error("Consent: could not remove " + path_.string() + ": " + reason);
+        return false;
+    };
+    struct stat info;
+    if (::lstat(path_.c_str(), &info) != 0)  // no such file, or a parent that is no directory
+        return errno == ENOENT || errno == ENOTDIR || refuse(std::strerror(errno));
+    // Only the game's own file goes: whatever else stands at its path is not ours to delete.
+    if (!S_ISREG(info.st_mode))
+        return refuse(std::string("it is ") + KindOf(info.st_mode) + ", not a stored consent");
+    return ::unlink(path_.c_str()) == 0 || refuse(std::strerror(errno));
 }
 
 }  // namespace engine

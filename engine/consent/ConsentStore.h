@@ -17,6 +17,7 @@ public:
     struct Entry {
         ConsentStatus status = ConsentStatus::Unknown;
         ConsentChoice choice = ConsentChoice::None;
+        bool operator==(const Entry&) const = default;
     };
 
     explicit ConsentStore(std::filesystem::path directory);
@@ -26,9 +27,13 @@ public:
     // The stored status; a missing or unreadable file gives Unknown and one warning line.
     ConsentStatus Load() const { return LoadEntry().status; }
     Entry LoadEntry() const;
-    // Replaces the file as a whole (write aside, then rename); logs and returns false on failure.
+    // Replaces the file as a whole (write aside, then rename); logs one error line and returns
+    // false on failure. Side files an interrupted save left behind go first.
     bool Save(ConsentStatus status, ConsentChoice choice = ConsentChoice::None) const;
-    void Erase() const;
+    // Removes the stored consent: true once none is stored (also when there was none). Anything
+    // but a regular file at the path is left alone, as is a file that cannot be removed: one
+    // error line, false.
+    bool Erase() const;
     const std::filesystem::path& path() const { return path_; }
 
 private:

@@ -212,9 +212,10 @@ void SimpleAdMobManager::ShowPrivacyOptionsForm() {
     });
 }
 
-void SimpleAdMobManager::ResetConsent() {
-    engine::ConsentInformation::Reset();
+bool SimpleAdMobManager::ResetConsent() {
+    if (!engine::ConsentInformation::Reset()) return false;
     Log::Info("동의 설정이 재설정되었습니다. 앱을 재시작하세요.");
+    return true;
 }
 
 void SimpleAdMobManager::RunPendingCallbacks() {

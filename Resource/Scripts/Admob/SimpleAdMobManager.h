@@ -56,8 +56,9 @@ public:
     void DestroyBanner();
     void ShowPrivacyOptionsForm();
     // Forgets the stored consent; the consent step runs again at the next start. Uses nothing of
-    // a service, so the command line can run it without one ("동의 설정 재설정").
-    static void ResetConsent();
+    // a service, so the command line can run it without one ("동의 설정 재설정"). Whether the
+    // consent is gone: a failed reset logs the stand-in's error line instead of the restart hint.
+    static bool ResetConsent();
 
     const std::shared_ptr<engine::Banner>& bannerView() const { return bannerView_; }
 

@@ -31,6 +31,8 @@ public:
     // joins it: one form on screen, every caller reported when it goes.
     void OpenForm(const char* title, FormReport onDismissed);
     std::optional<ConsentError> FormFailure() const;
+    // Stores only what differs from the entry last loaded, stored or tried: a store that cannot
+    // write says so once, not at every update that finds the same status.
     void SetStatus(ConsentStatus next);
     // A choice made on a form: consent is obtained, and the choice is stored with it.
     void Choose(ConsentChoice chosen);
@@ -41,6 +43,7 @@ public:
     void Present() override { screens.Tick(); }
 
     ConsentStore store;
+    ConsentStore::Entry lastStored;
     ConsentStatus status;
     ConsentChoice choice;
     bool formAvailable = false;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -295,7 +297,7 @@ TEST_F(ConsentStoreTest, CorruptFilesCountAsUnknownAndAreRewrittenOnTheNextStore
         bool warns;
     } cases[] = {
         {"corridor-consent 1\nstatus=Obtained\n", ConsentStatus::Obtained, false},
-        {"corridor-consent 1\nstatus=NotRequired", ConsentStatus::NotRequired, false},
+        {"corridor-consent 1\nstatus=Required", ConsentStatus::Required, false},
         {"corridor-consent 1\r\nstatus=Obtained\r\n", ConsentStatus::Obtained, false},
         {"corridor-consent 1\r\nstatus=Obtained\r\nx\r\n", ConsentStatus::Unknown, true},
         {"", ConsentStatus::Unknown, true},
@@ -331,6 +333,88 @@ TEST_F(ConsentStoreTest, AStoreThatIsADirectoryIsUnknownAndLogsTheFailedWrite) {
     EXPECT_TRUE(fs::is_directory(dir / ConsentStore::fileName));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1)
         << "the side file is gone";
+}
+
+// A rewrite is a new file renamed over the old one, so the file's inode tells whether a store
+// wrote.
+ino_t Inode(const fs::path& path) {
+    struct stat info {};
+    ::stat(path.c_str(), &info);
+    return info.st_ino;
+}
+
+TEST_F(ConsentStoreTest, AnEntryIsStoredOnlyWhenItDiffersFromTheLastOne) {
+    const fs::path file = dir / ConsentStore::fileName;
+    WriteFile(file, "corridor-consent 1\nstatus=NotRequired\n");
+    StartEngine();
+    struct Step {
+        ConsentOutcome outcome;
+        bool writes;
+    } steps[] = {
+        {ConsentOutcome::NotRequired, false},  // what was loaded
+        {ConsentOutcome::Required, true},
+        {ConsentOutcome::Required, false},  // what was stored
+        {ConsentOutcome::NotRequired, true},
+    };
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        SCOPED_TRACE(i);
+        const ino_t before = Inode(file);
+        ConsentInformation::settings.outcome = steps[i].outcome;
+        ConsentInformation::Update({}, [](auto) {});
+        EXPECT_EQ(Inode(file) != before, steps[i].writes);
+    }
+    EXPECT_EQ(ReadFile(file), "corridor-consent 1\nstatus=NotRequired\n");
+}
+
+// Both ad services of a start update the consent, and the form then stores it as obtained: a
+// store that cannot write says so once per entry it failed to store.
+TEST_F(ConsentStoreTest, AStoreThatCannotWriteSaysSoOncePerEntry) {
+    WriteFile(dir / "file", "");
+    StartEngine();
+    const fs::path store = dir / "file" / "corridor";  // below a regular file: nothing is written
+    ConsentInformation::settings.storeDirectory = store;
+    ConsentInformation::settings.outcome = ConsentOutcome::Required;
+    const std::string failed = "Consent: could not write beside " +
+                               (store / ConsentStore::fileName).string() + ": Not a directory";
+    ConsentInformation::Update({}, [](auto) {});
+    ConsentInformation::Update({}, [](auto) {});
+    EXPECT_EQ(log->Messages(LogLevel::Error), std::vector<std::string>{failed});
+    ConsentForm::LoadAndShowIfRequired([](auto) {});
+    ASSERT_TRUE(standins::Settle(*driver));
+    driver->RunSeconds(3.05);
+    ASSERT_TRUE(standins::Settle(*driver));
+    EXPECT_EQ(ConsentInformation::status(), ConsentStatus::Obtained);
+    ConsentInformation::Update({}, [](auto) {});  // still obtained: nothing new to store
+    EXPECT_EQ(log->Messages(LogLevel::Error), (std::vector<std::string>{failed, failed}));
+}
+
+std::set<std::string> Names(const fs::path& dir) {
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+// A store killed between writing its side file and renaming it leaves the side file behind.
+TEST_F(ConsentStoreTest, TheNextStoreRemovesOnlySideFilesLeftByAnInterruptedOne) {
+    const fs::path outside = dir.string() + "-outside";
+    WriteFile(outside, "precious");
+    WriteFile(dir / "consent.Ab12Cd", "corridor-consent 1\nstatus=Obtained\n");
+    fs::create_symlink(outside, dir / "consent.Zz99Yy");
+    fs::create_directory(dir / "consent.Qq11Ww");
+    WriteFile(dir / "consent.tooLong7", "kept");
+    WriteFile(dir / "consent.Ab_2Cd", "kept");
+    WriteFile(dir / "other.Ab12Cd", "kept");
+    StartEngine();
+    ConsentInformation::Update({}, [](auto) {});
+    EXPECT_EQ(Names(dir),
+              (std::set<std::string>{"consent", "consent.Zz99Yy", "consent.Qq11Ww",
+                                     "consent.tooLong7", "consent.Ab_2Cd", "other.Ab12Cd"}));
+    EXPECT_TRUE(fs::is_symlink(dir / "consent.Zz99Yy"));
+    EXPECT_EQ(ReadFile(outside), "precious");
+    EXPECT_EQ(ReadFile(dir / ConsentStore::fileName), "corridor-consent 1\nstatus=NotRequired\n");
+    EXPECT_EQ(log->Messages(LogLevel::Error), std::vector<std::string>{});
+    fs::remove(outside);
 }
 
 // Links planted where the store writes: at the old fixed side-file name and at the store itself.

@@ -141,13 +141,29 @@ TEST_F(SimpleAdMobManagerToolsTest, ResetConsentForgetsTheStoredConsentAndChange
     ASSERT_EQ(ConsentInformation::status(), ConsentStatus::NotRequired);
     const size_t mark = GameLines().size();
     const size_t updates = ConsentInformation::updates().size();
-    service->ResetConsent();
+    EXPECT_TRUE(service->ResetConsent());
     Settle();
     EXPECT_EQ(LinesSince(mark), Lines{"동의 설정이 재설정되었습니다. 앱을 재시작하세요."});
     EXPECT_EQ(ConsentInformation::status(), ConsentStatus::Unknown);
     EXPECT_FALSE(std::filesystem::exists(dir / ConsentStore::fileName));
     EXPECT_EQ(ConsentInformation::updates().size(), updates);  // no consent step now
     EXPECT_TRUE(service->IsInterstitialReady());
+}
+
+TEST_F(SimpleAdMobManagerToolsTest, AFailedResetKeepsTheConsentAndGivesNoRestartHint) {
+    ConsentInformation::settings.outcome = ConsentOutcome::NotRequired;
+    SimpleAdMobManager* service = Start();
+    const std::filesystem::path store = dir / ConsentStore::fileName;
+    std::filesystem::remove(store);
+    std::filesystem::create_directories(store / "inside");  // not the game's file: it stays
+    const size_t mark = GameLines().size();
+    EXPECT_FALSE(service->ResetConsent());
+    EXPECT_EQ(LinesSince(mark), Lines{});
+    EXPECT_EQ(log->Messages(LogLevel::Error),
+              std::vector<std::string>{"Consent: could not remove " + store.string() +
+                                       ": it is a directory, not a stored consent"});
+    EXPECT_EQ(ConsentInformation::status(), ConsentStatus::NotRequired);
+    EXPECT_TRUE(std::filesystem::is_directory(store / "inside"));
 }
 
 TEST_F(SimpleAdMobManagerToolsTest, DestructionRemovesTheBannerAndReleasesTheInterstitial) {

@@ -177,12 +177,13 @@ void AdMobManager::ShowTestDeviceId() {
 }
 
 void AdMobManager::ResetConsent() {
-    engine::ConsentInformation::Reset();
+    if (!engine::ConsentInformation::Reset()) return;  // the stand-in said why
     Log::Info("동의 설정이 재설정되었습니다. 게임을 재시작하세요.");
 }
 
 void AdMobManager::ResetConsentRuntime() {
-    engine::ConsentInformation::Reset();
+    // Nothing was forgotten, so there is nothing to run again.
+    if (!engine::ConsentInformation::Reset()) return;
     isCMPProcessed = false;
     Log::Info("동의 설정 리셋 완료 - CMP 재처리 시작");
     ProcessConsent();

@@ -84,7 +84,7 @@ void ConsentManager::ShowTestDeviceId() {
 }
 
 void ConsentManager::ResetConsent() {
-    engine::ConsentInformation::Reset();
+    if (!engine::ConsentInformation::Reset()) return;  // the stand-in said why
     Log::Info("동의 설정이 재설정되었습니다. 게임을 재시작하세요.");
 }
 

@@ -261,6 +261,36 @@ TEST_F(AdMobManagerTest, ConsentToolsLogTheirLines) {
     EXPECT_TRUE(manager->IsCMPProcessed());  // nothing else changes
 }
 
+// A directory at the consent file's path is not the game's to delete: nothing is reset, so
+// neither command claims it was, and the consent step does not run again.
+TEST_F(AdMobManagerTest, AFailedResetClaimsNothingAndRunsNoConsentStep) {
+    struct Case {
+        const char* what;
+        void (AdMobManager::*reset)();
+    } cases[] = {{"ResetConsent", &AdMobManager::ResetConsent},
+                 {"ResetConsentRuntime", &AdMobManager::ResetConsentRuntime}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NewEngine();
+        AdMobManager* manager = Start();
+        Settle();
+        const std::filesystem::path store = dir / ConsentStore::fileName;
+        std::filesystem::remove_all(store);
+        std::filesystem::create_directories(store);
+        const ConsentStatus before = ConsentInformation::status();
+        const size_t updates = ConsentInformation::updates().size();
+        const size_t mark = GameLines().size();
+        (manager->*c.reset)();
+        Settle();
+        EXPECT_EQ(LinesSince(mark), Lines{});
+        EXPECT_EQ(ConsentInformation::status(), before);
+        EXPECT_EQ(ConsentInformation::updates().size(), updates);
+        EXPECT_TRUE(manager->IsCMPProcessed());
+        EXPECT_TRUE(std::filesystem::is_directory(store));
+        std::filesystem::remove_all(store);
+    }
+}
+
 TEST_F(AdMobManagerTest, ResumingTheApplicationLetsGameTimeRunWhateverStoppedIt) {
     Start();
     Time::timeScale = 0;  // a pause menu, the tutorial or the reward offer

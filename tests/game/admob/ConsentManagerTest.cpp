@@ -113,4 +113,18 @@ TEST_F(ConsentManagerTest, EditorCommandsLogTheirLines) {
     EXPECT_EQ(ConsentInformation::status(), ConsentStatus::Unknown);
 }
 
+TEST_F(ConsentManagerTest, AFailedResetClaimsNothing) {
+    ConsentManager* runner = Start();
+    Settle();
+    const std::filesystem::path store = dir / ConsentStore::fileName;
+    std::filesystem::remove_all(store);
+    std::filesystem::create_directories(store);  // not the game's file: it stays
+    const ConsentStatus before = ConsentInformation::status();
+    const size_t mark = GameLines().size();
+    runner->ResetConsent();
+    EXPECT_EQ(LinesSince(mark), Lines{});
+    EXPECT_EQ(ConsentInformation::status(), before);
+    EXPECT_TRUE(std::filesystem::is_directory(store));
+}
+
 }  // namespace

@@ -115,6 +115,7 @@ void BuildPauseMenu(Canvas* hud) {
              kInk);
     Button* resume = k::TextButton("ResumeButton", panel->transform(), {0.5f, 0.5f}, {0, 0},
                                    {300, 64}, "계속하기", KeyCode::Return);
+    resume->shortcuts.push_back(KeyCode::P);  // the key that paused leaves the pause too
     Button* menu = k::TextButton("MainMenuButton", panel->transform(), {0.5f, 0.5f}, {0, -90},
                                  {300, 64}, "메인 메뉴", KeyCode::M);
     auto* pauseMenu = GameObject::Create("PauseMenu")->AddComponent<game::PauseMenu>();

@@ -99,7 +99,8 @@ Button* DispatchKey(UISystem::Scratch& scratch, KeyCode key) {
     const int lowest = std::max(0, TopmostBlockingIndex(order));
     for (int i = static_cast<int>(order.size()) - 1; i >= lowest; --i) {
         Button* button = ButtonAtOrAbove(*order[i]->gameObject());
-        if (button && button->shortcut == key && button->IsInteractableNow()) {
+        if (button && std::ranges::find(button->shortcuts, key) != button->shortcuts.end() &&
+            button->IsInteractableNow()) {
             button->Press();
             return button;
         }

@@ -92,7 +92,7 @@ TEST_F(PointerDispatchTest, ScriptedClicksAndShortcutKeysReachButtonsThroughTheI
         MakeButton("Prompt", canvas->transform(), clicks);
         Button* confirm =
             MakeButton("Confirm", canvas->transform(), confirms, {100, 40}, {0, -200});
-        confirm->shortcut = KeyCode::Return;
+        confirm->shortcuts = {KeyCode::Return};
     });
     Input::SetBackend(std::make_unique<ScriptedInput>(
         InputScript().Click(ScreenAt(), 0.1).Press(KeyCode::Return, 0.2).Press(KeyCode::E, 0.3)));
@@ -112,7 +112,7 @@ protected:
     Button* Bound(const std::string& name, Transform* parent, int& clicks, KeyCode key,
                   Vector2 offset = {0, 0}) {
         Button* button = MakeButton(name, parent, clicks, {200, 80}, offset);
-        button->shortcut = key;
+        button->shortcuts = {key};
         return button;
     }
 };
@@ -141,6 +141,30 @@ TEST_F(ShortcutRoutingTest, OneKeyPressesOnlyTheTopmostButtonTheTopmostScreenExp
     EXPECT_EQ(UISystem::DispatchShortcut(KeyCode::Return)->name(), "HudReturn");
     EXPECT_EQ(UISystem::DispatchShortcut(KeyCode::E)->name(), "Prompt");
     EXPECT_EQ(resume, 1);
+}
+
+TEST_F(ShortcutRoutingTest, AButtonAnswersToEachOfItsKeysAndTheScreenDecidesWhichOneGetsThem) {
+    Canvas* hud = MakeCanvas("Hud", 0);
+    Canvas* pause = MakeCanvas("Pause", 20);
+    int paused = 0, resumed = 0;
+    Button* pauseButton = Bound("PauseButton", hud->transform(), paused, KeyCode::P, {500, 300});
+    Image* panel = MakePanel("PausePanel", pause->transform(), {1280, 720});
+    auto* group = panel->gameObject()->AddComponent<CanvasGroup>();
+    Button* resume = Bound("Resume", panel->transform(), resumed, KeyCode::Return);
+    resume->shortcuts.push_back(KeyCode::P);
+
+    EXPECT_EQ(UISystem::DispatchShortcut(KeyCode::P), resume);
+    EXPECT_EQ(UISystem::DispatchShortcut(KeyCode::Return), resume);
+    EXPECT_EQ(UISystem::DispatchShortcut(KeyCode::E), nullptr);
+    EXPECT_EQ(resumed, 2);
+    EXPECT_EQ(paused, 0) << "one press, one button";
+
+    group->alpha = 0;
+    group->interactable = group->blocksRaycasts = false;
+    EXPECT_EQ(UISystem::DispatchShortcut(KeyCode::P), pauseButton);
+    EXPECT_EQ(UISystem::DispatchShortcut(KeyCode::Return), nullptr);
+    EXPECT_EQ(paused, 1);
+    EXPECT_EQ(resumed, 2);
 }
 
 TEST_F(ShortcutRoutingTest, WhatCountsAsABlockingScreen) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Color.h"
 #include "engine/core/SceneEvent.h"
 #include "engine/input/KeyCode.h"
 #include "engine/ui/Graphic.h"
@@ -17,6 +18,13 @@ public:
     SceneEvent<> onClick;
     bool interactable = true;
     std::vector<KeyCode> shortcuts;  // set by the scene; empty for no key
+
+    // Multiplied into everything the button draws (its own graphic and those below it) while
+    // interactable is false, so an unusable button looks it.
+    static constexpr Color disabledTint{0.78f, 0.78f, 0.78f, 0.5f};
+
+    // The button a press on object fires: on the object itself or its nearest ancestor with one.
+    static Button* AtOrAbove(const GameObject& object);
 
     // The first Text on this object, else on its active descendants (depth first); or nullptr.
     Text* caption() const;

@@ -48,12 +48,6 @@ void CollectDrawOrder(UISystem::Scratch& scratch) {
     for (Canvas* c : canvases) CollectInHierarchyOrder(*c->gameObject(), out);
 }
 
-Button* ButtonAtOrAbove(const GameObject& object) {
-    for (const Transform* t = object.transform(); t; t = t->parent())
-        if (Button* b = t->gameObject()->GetComponent<Button>()) return b;
-    return nullptr;
-}
-
 bool CatchesPresses(const Graphic& g) {
     return g.raycastTarget && g.groupsBlockRaycasts();
 }
@@ -89,7 +83,7 @@ Graphic* Dispatch(UISystem::Scratch& scratch, Vector2 screenPixelsTopLeft) {
     CollectDrawOrder(scratch);
     Graphic* hit = TopmostCatcher(scratch.order, Canvas::ScreenToCanvas(screenPixelsTopLeft));
     if (!hit) return nullptr;
-    if (Button* button = ButtonAtOrAbove(*hit->gameObject())) button->Press();
+    if (Button* button = Button::AtOrAbove(*hit->gameObject())) button->Press();
     return hit;
 }
 
@@ -98,7 +92,7 @@ Button* DispatchKey(UISystem::Scratch& scratch, KeyCode key) {
     const std::vector<Graphic*>& order = scratch.order;
     const int lowest = std::max(0, TopmostBlockingIndex(order));
     for (int i = static_cast<int>(order.size()) - 1; i >= lowest; --i) {
-        Button* button = ButtonAtOrAbove(*order[i]->gameObject());
+        Button* button = Button::AtOrAbove(*order[i]->gameObject());
         if (button && std::ranges::find(button->shortcuts, key) != button->shortcuts.end() &&
             button->IsInteractableNow()) {
             button->Press();

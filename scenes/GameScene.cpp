@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "scenes/Corridor.h"
 #include "scenes/Furniture.h"
+#include "scenes/HiddenUnderScreens.h"
 #include "scenes/ImpactAnomalies.h"
 #include "scenes/PlayerRig.h"
 #include "scenes/SceneKit.h"
@@ -44,6 +45,9 @@ Player BuildPlayer() {
 // The prompt: description above a button whose caption is the label; E presses it.
 void BuildPrompt(Transform* player) {
     Canvas* canvas = k::ScreenCanvas("PromptCanvas", 5);
+    // Gone under every screen (the pop-up's shade is translucent), and E with it.
+    canvas->gameObject()->AddComponent<CanvasGroup>();
+    canvas->gameObject()->AddComponent<HiddenUnderScreens>();
     GameObject* panel = GameObject::Create("InteractUI");
     k::Rect(panel, canvas->transform(), {0.5f, 0}, {0, 150}, {520, 150});
     panel->AddComponent<CanvasGroup>();

@@ -1,3 +1,5 @@
+#include <string>
+
 #include "UiFixture.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -192,6 +194,47 @@ TEST_F(ShortcutRoutingTest, WhatCountsAsABlockingScreen) {
     EXPECT_NE(UISystem::DispatchShortcut(KeyCode::E), nullptr);
     EXPECT_EQ(clicks, 2);
 }
+
+struct ScreenCase {
+    const char* name;
+    int sortingOrder;  // of the screen's canvas; the asking canvas has 5
+    Vector2 size;
+    bool active, raycastTarget;
+    float alpha;  // of the screen's group
+    bool blocks;  // its group's pointer blocking
+    bool shown;
+};
+
+class ScreenShownAboveTest : public UiFixture, public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(ScreenShownAboveTest, AScreenOverTheCanvasIsOneThatIsUpOrComing) {
+    const ScreenCase c = GetParam();
+    Canvas* asking = MakeCanvas("Prompt", 5);
+    Canvas* other = MakeCanvas("Other", c.sortingOrder);
+    Image* screen = MakePanel("Screen", other->transform(), c.size);
+    screen->raycastTarget = c.raycastTarget;
+    screen->gameObject()->SetActive(c.active);
+    auto* group = screen->gameObject()->AddComponent<CanvasGroup>();
+    group->alpha = c.alpha;
+    group->blocksRaycasts = c.blocks;
+    EXPECT_EQ(Engine::Current().GetOrAddSystem<UISystem>().IsScreenShownAbove(*asking), c.shown);
+}
+
+constexpr Vector2 kFull{1280, 720};
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ScreenShownAboveTest,
+    ::testing::Values(ScreenCase{"Open", 20, kFull, true, true, 1, true, true},
+                      ScreenCase{"FadingIn", 20, kFull, true, true, 0.3f, false, true},
+                      ScreenCase{"FadingOut", 20, kFull, true, true, 0.3f, true, true},
+                      ScreenCase{"InvisibleButBlocking", 20, kFull, true, true, 0, true, true},
+                      ScreenCase{"Hidden", 20, kFull, true, true, 0, false, false},
+                      ScreenCase{"Inactive", 20, kFull, false, true, 1, true, false},
+                      // The round transition's fade: drawn over everything, catching nothing.
+                      ScreenCase{"FadeImage", 20, kFull, true, false, 1, true, false},
+                      ScreenCase{"SmallPanel", 20, {520, 150}, true, true, 1, true, false},
+                      ScreenCase{"UnderTheCanvas", 0, kFull, true, true, 1, true, false}),
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(ShortcutRoutingTest, TheFrameReportsScreensAndMissedPressesToTheInputLayer) {
     Image* panel = nullptr;

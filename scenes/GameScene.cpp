@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "scenes/Corridor.h"
 #include "scenes/Furniture.h"
+#include "scenes/HiddenUnderScreens.h"
 #include "scenes/ImpactAnomalies.h"
 #include "scenes/PlayerRig.h"
 #include "scenes/SceneKit.h"
@@ -44,6 +45,9 @@ Player BuildPlayer() {
 // The prompt: description above a button whose caption is the label; E presses it.
 void BuildPrompt(Transform* player) {
     Canvas* canvas = k::ScreenCanvas("PromptCanvas", 5);
+    // Gone under every screen (the pop-up's shade is translucent), and E with it.
+    canvas->gameObject()->AddComponent<CanvasGroup>();
+    canvas->gameObject()->AddComponent<HiddenUnderScreens>();
     GameObject* panel = GameObject::Create("InteractUI");
     k::Rect(panel, canvas->transform(), {0.5f, 0}, {0, 150}, {520, 150});
     panel->AddComponent<CanvasGroup>();
@@ -115,6 +119,7 @@ void BuildPauseMenu(Canvas* hud) {
              kInk);
     Button* resume = k::TextButton("ResumeButton", panel->transform(), {0.5f, 0.5f}, {0, 0},
                                    {300, 64}, "계속하기", KeyCode::Return);
+    resume->shortcuts.push_back(KeyCode::P);  // the key that paused leaves the pause too
     Button* menu = k::TextButton("MainMenuButton", panel->transform(), {0.5f, 0.5f}, {0, -90},
                                  {300, 64}, "메인 메뉴", KeyCode::M);
     auto* pauseMenu = GameObject::Create("PauseMenu")->AddComponent<game::PauseMenu>();

@@ -114,7 +114,7 @@ Button* TextButton(const std::string& name, Transform* parent, Vector2 anchor, V
     Image* background =
         Panel(name, parent, anchor, position, size, Color(0.12f, 0.12f, 0.14f, 0.9f));
     auto* button = background->gameObject()->AddComponent<Button>();
-    button->shortcut = shortcut;
+    if (shortcut != KeyCode::None) button->shortcuts = {shortcut};
     Text* text = Label(name + "Caption", background->transform(), {0.5f, 0.5f}, {0, 0}, size,
                        caption, static_cast<int>(size.y * 0.45f), Color(0.92f, 0.9f, 0.85f, 1));
     text->GetComponent<RectTransform>()->StretchToParent();

@@ -54,7 +54,7 @@ engine::Text* Label(const std::string& name, engine::Transform* parent, engine::
                     engine::Vector2 position, engine::Vector2 size, const std::string& text,
                     int fontSize, engine::Color color,
                     engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
-// A button with a background and a caption text child.
+// A button with a background and a caption text child; shortcut None binds no key.
 engine::Button* TextButton(const std::string& name, engine::Transform* parent,
                            engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,
                            const std::string& caption, engine::KeyCode shortcut);

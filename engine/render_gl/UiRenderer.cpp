@@ -66,9 +66,8 @@ void UiRenderer::DrawNode(Transform* node, Placement parent) {
             auto* graphic = dynamic_cast<Graphic*>(component.get());
             if (!graphic || !graphic->isActiveAndEnabled() || graphic->IsDestroyRequested())
                 continue;
-            Color color = graphic->color;
-            color.a *= graphic->groupAlpha();
-            if (color.a <= 0.001f) continue;
+            const Color color = graphic->drawnColor();
+            if (color.a <= Graphic::kUnseenAlpha) continue;
             if (auto* image = dynamic_cast<Image*>(graphic)) {
                 RectTransform::Rect r = rect;
                 unsigned texture = textures_.Get(image->sprite);

@@ -77,7 +77,7 @@ GameObject* ServiceScreens::BuildPanel(const std::string& title, uint64_t id,
         Place(object, anchor, anchor, {240, 80});
         object->AddComponent<Image>()->color = Color(0.25f, 0.25f, 0.3f, 1);
         auto* button = object->AddComponent<Button>();
-        button->shortcut = shortcut;
+        if (shortcut != KeyCode::None) button->shortcuts = {shortcut};
         GameObject* captionObject = GameObject::Create("Caption", object->transform());
         Place(captionObject, {0, 0}, {1, 1}, {0, 0});
         auto* caption = captionObject->AddComponent<Text>();

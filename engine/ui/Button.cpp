@@ -8,6 +8,12 @@
 
 namespace engine {
 
+Button* Button::AtOrAbove(const GameObject& object) {
+    for (const Transform* t = object.transform(); t; t = t->parent())
+        if (Button* b = t->gameObject()->GetComponent<Button>()) return b;
+    return nullptr;
+}
+
 Text* Button::caption() const {
     return GetComponentInChildren<Text>();
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/core/Color.h"
 #include "engine/core/SceneEvent.h"
 #include "engine/input/KeyCode.h"
 #include "engine/ui/Graphic.h"
@@ -8,13 +11,20 @@ namespace engine {
 
 class Text;
 
-// Fires onClick when a pointer press reaches it (or its shortcut key goes down) while it and
-// every CanvasGroup above it are interactable. The press area is its own Graphic's rectangle.
+// Fires onClick when a pointer press reaches it (or one of its shortcut keys goes down) while it
+// and every CanvasGroup above it are interactable. The press area is its own Graphic's rectangle.
 class Button : public Behaviour {
 public:
     SceneEvent<> onClick;
     bool interactable = true;
-    KeyCode shortcut = KeyCode::None;  // set by the scene; None for no key
+    std::vector<KeyCode> shortcuts;  // set by the scene; empty for no key
+
+    // Multiplied into everything the button draws (its own graphic and those below it) while
+    // interactable is false, so an unusable button looks it.
+    static constexpr Color disabledTint{0.78f, 0.78f, 0.78f, 0.5f};
+
+    // The button a press on object fires: on the object itself or its nearest ancestor with one.
+    static Button* AtOrAbove(const GameObject& object);
 
     // The first Text on this object, else on its active descendants (depth first); or nullptr.
     Text* caption() const;

@@ -31,10 +31,8 @@ void CollectInHierarchyOrder(const GameObject& object, std::vector<Graphic*>& ou
     }
 }
 
-void CollectDrawOrder(UISystem::Scratch& scratch) {
-    std::vector<Canvas*>& canvases = scratch.canvases;
-    std::vector<Graphic*>& out = scratch.order;
-    out.clear();
+// The enabled canvases, back to front.
+void CollectCanvases(std::vector<Canvas*>& canvases) {
     canvases.clear();
     for (Component* c : World::Current().allComponents())
         if (auto* canvas = dynamic_cast<Canvas*>(c);
@@ -45,13 +43,12 @@ void CollectDrawOrder(UISystem::Scratch& scratch) {
     for (size_t i = 1; i < canvases.size(); ++i)
         for (size_t j = i; j > 0 && canvases[j]->sortingOrder < canvases[j - 1]->sortingOrder; --j)
             std::swap(canvases[j], canvases[j - 1]);
-    for (Canvas* c : canvases) CollectInHierarchyOrder(*c->gameObject(), out);
 }
 
-Button* ButtonAtOrAbove(const GameObject& object) {
-    for (const Transform* t = object.transform(); t; t = t->parent())
-        if (Button* b = t->gameObject()->GetComponent<Button>()) return b;
-    return nullptr;
+void CollectDrawOrder(UISystem::Scratch& scratch) {
+    CollectCanvases(scratch.canvases);
+    scratch.order.clear();
+    for (Canvas* c : scratch.canvases) CollectInHierarchyOrder(*c->gameObject(), scratch.order);
 }
 
 bool CatchesPresses(const Graphic& g) {
@@ -66,6 +63,13 @@ bool CoversCanvas(const Graphic& g) {
     constexpr float kSlack = 0.5f;  // reference pixels of rounding
     return r.x <= kSlack && r.y <= kSlack && r.x + r.width >= canvas.x - kSlack &&
            r.y + r.height >= canvas.y - kSlack;
+}
+
+// Blocking already, or drawn while its fade-in has not yet switched its pointer blocking on.
+// The rectangle last: most graphics over a canvas are hidden, and it is the dearest test.
+bool IsScreenUpOrComing(const Graphic& g) {
+    return g.raycastTarget &&
+           (g.groupsBlockRaycasts() || g.drawnColor().a > Graphic::kUnseenAlpha) && CoversCanvas(g);
 }
 
 // Index in drawOrder of the topmost blocking screen, or -1.
@@ -89,7 +93,7 @@ Graphic* Dispatch(UISystem::Scratch& scratch, Vector2 screenPixelsTopLeft) {
     CollectDrawOrder(scratch);
     Graphic* hit = TopmostCatcher(scratch.order, Canvas::ScreenToCanvas(screenPixelsTopLeft));
     if (!hit) return nullptr;
-    if (Button* button = ButtonAtOrAbove(*hit->gameObject())) button->Press();
+    if (Button* button = Button::AtOrAbove(*hit->gameObject())) button->Press();
     return hit;
 }
 
@@ -98,8 +102,9 @@ Button* DispatchKey(UISystem::Scratch& scratch, KeyCode key) {
     const std::vector<Graphic*>& order = scratch.order;
     const int lowest = std::max(0, TopmostBlockingIndex(order));
     for (int i = static_cast<int>(order.size()) - 1; i >= lowest; --i) {
-        Button* button = ButtonAtOrAbove(*order[i]->gameObject());
-        if (button && button->shortcut == key && button->IsInteractableNow()) {
+        Button* button = Button::AtOrAbove(*order[i]->gameObject());
+        if (button && std::ranges::find(button->shortcuts, key) != button->shortcuts.end() &&
+            button->IsInteractableNow()) {
             button->Press();
             return button;
         }
@@ -130,6 +135,18 @@ Graphic* UISystem::DispatchPress(Vector2 screenPixelsTopLeft) {
 Button* UISystem::DispatchShortcut(KeyCode key) {
     Scratch scratch;
     return DispatchKey(scratch, key);
+}
+
+bool UISystem::IsScreenShownAbove(const Canvas& canvas) {
+    CollectCanvases(screensAbove_.canvases);
+    const auto& canvases = screensAbove_.canvases;
+    auto above = std::ranges::find(canvases, &canvas);
+    if (above == canvases.end()) return false;
+    std::vector<Graphic*>& order = screensAbove_.order;
+    order.clear();
+    for (++above; above != canvases.end(); ++above)
+        CollectInHierarchyOrder(*(*above)->gameObject(), order);
+    return std::ranges::any_of(order, [](const Graphic* g) { return IsScreenUpOrComing(*g); });
 }
 
 Graphic* UISystem::TopmostBlockingScreen() {

@@ -31,6 +31,11 @@ public:
     // The topmost screen that covers the whole canvas and catches presses (a panel whose groups
     // block, an advertisement, a form), or nullptr. Nothing drawn under it gets a press or a key.
     static Graphic* TopmostBlockingScreen();
+    // Whether a screen stands over canvas: on a canvas drawn after it, a press catcher covering
+    // the whole canvas that blocks already or is drawn (fading in, it blocks only once shown).
+    // A fade that catches no presses is no screen. Runs on lists the system keeps, so a caller
+    // may ask every frame.
+    bool IsScreenShownAbove(const Canvas& canvas);
     // Active and enabled graphics of every enabled canvas, back to front: canvases by
     // sortingOrder (then creation order), inside a canvas in hierarchy order.
     static std::vector<Graphic*> DrawOrder();
@@ -43,6 +48,7 @@ public:
 
 private:
     Scratch scratch_;
+    Scratch screensAbove_;
 };
 
 }  // namespace engine

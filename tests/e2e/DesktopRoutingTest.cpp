@@ -153,6 +153,23 @@ TEST_F(DesktopRoutingTest, EUnderThePauseMenuGivesNoVerdictAndAfterResumeItDoes)
     EXPECT_EQ(gm->floorNumberText->text, "0");
 }
 
+TEST_F(DesktopRoutingTest, PLeavesTheOpenPauseMenuAsReturnDoesAndPausesAgain) {
+    AdService::settings.outcome = AdOutcome::NoFill;  // resume goes on at once
+    LoadGameScene();
+    ConfirmTutorial();
+    Script(InputScript().Press(KeyCode::P, 0).Press(KeyCode::P, 0.5).Press(KeyCode::P, 1));
+    ASSERT_TRUE(Play([&] { return PausePanel()->blocksRaycasts; }, 20)) << "paused";
+    EXPECT_EQ(Time::timeScale, 0);
+
+    ASSERT_TRUE(Play([&] { return Time::timeScale == 1; }, 30)) << "\"계속하기\" pressed";
+    EXPECT_FALSE(PausePanel()->gameObject()->activeSelf());
+    EXPECT_EQ(GateCalls(), 1) << "through the interstitial gate, once";
+
+    ASSERT_TRUE(Play([&] { return Time::timeScale == 0; }, 40)) << "paused again";
+    EXPECT_TRUE(PausePanel()->gameObject()->activeSelf());
+    EXPECT_EQ(GateCalls(), 1);
+}
+
 TEST_F(DesktopRoutingTest, PDoesNothingWhileTheTutorialIsUp) {
     LoadGameScene();
     WaitForTutorial();

@@ -57,7 +57,7 @@ void BuildFixtureCorridor(const FixtureOptions& options) {
     buttonObject->AddComponent<RectTransform>();
     buttonObject->AddComponent<Image>();
     auto* button = buttonObject->AddComponent<Button>();
-    button->shortcut = KeyCode::E;
+    button->shortcuts = {KeyCode::E};
     auto* caption = GameObject::Create("Caption", buttonObject->transform())->AddComponent<Text>();
     auto* desc = GameObject::Create("Desc", prompt->transform())->AddComponent<Text>();
     GameObject* fade = GameObject::Create("Fade", canvas->transform());

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "EngineFixture.h"
@@ -19,10 +20,12 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Texture.h"
 #include "engine/render_gl/internal/Mat4.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -312,6 +315,55 @@ TEST_F(RenderTest, ScreenUiDrawsOnTopWithGroupAlpha) {
     EXPECT_NEAR(centre(Frame()), 0.5f, 0.03f);
     group->alpha = 0;
     EXPECT_NEAR(centre(Frame()), 0.0f, 0.02f);
+}
+
+// A button that is not interactable is drawn dimmed, its caption too.
+TEST_F(RenderTest, ANonInteractableButtonIsDrawnDimmed) {
+    Button* button = nullptr;
+    LoadFixture([&button] {
+        GameObject* eye = GameObject::Create("Camera");
+        eye->SetTag("MainCamera");
+        eye->AddComponent<Camera>()->backgroundColor = {0, 0, 0, 1};
+        GameObject* canvas = GameObject::Create("Canvas");
+        canvas->AddComponent<RectTransform>();
+        canvas->AddComponent<Canvas>();
+        GameObject* object = GameObject::Create("WatchButton", canvas->transform());
+        auto* rect = object->AddComponent<RectTransform>();
+        rect->sizeDelta = {300, 100};
+        rect->anchoredPosition = {-250, 0};
+        object->AddComponent<Image>()->color = {1, 1, 1, 1};
+        button = object->AddComponent<Button>();
+        // Beside the button's face, over the black, so its own brightness shows.
+        GameObject* label = GameObject::Create("Caption", object->transform());
+        auto* labelRect = label->AddComponent<RectTransform>();
+        labelRect->sizeDelta = {300, 100};
+        labelRect->anchoredPosition = {500, 0};
+        auto* caption = label->AddComponent<Text>();
+        caption->text = "광고 보기";
+        caption->fontSize = 60;
+        caption->color = {1, 1, 1, 1};
+    });
+    auto look = [this] {
+        const std::vector<uint8_t> px = Frame();
+        auto at = [&px](int x, int y) {
+            return Luma(&px[(static_cast<size_t>(y) * kWidth + x) * 4]);
+        };
+        float brightestCaption = 0;
+        for (int y = 310; y < 410; ++y)
+            for (int x = 740; x < 1040; ++x)
+                brightestCaption = std::max(brightestCaption, at(x, y));
+        return std::pair{at(390, 360), brightestCaption};
+    };
+    const auto [face, caption] = look();
+    EXPECT_NEAR(face, 1.0f, 0.02f);
+    EXPECT_NEAR(caption, 1.0f, 0.05f);
+
+    button->interactable = false;
+    // White times the tint's 0.78, at its half opacity over black.
+    const float dimmed = Button::disabledTint.r * Button::disabledTint.a;
+    const auto [dimFace, dimCaption] = look();
+    EXPECT_NEAR(dimFace, dimmed, 0.03f);
+    EXPECT_NEAR(dimCaption, dimmed, 0.05f);
 }
 
 }  // namespace

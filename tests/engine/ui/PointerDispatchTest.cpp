@@ -1,3 +1,5 @@
+#include <string>
+
 #include "UiFixture.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -92,7 +94,7 @@ TEST_F(PointerDispatchTest, ScriptedClicksAndShortcutKeysReachButtonsThroughTheI
         MakeButton("Prompt", canvas->transform(), clicks);
         Button* confirm =
             MakeButton("Confirm", canvas->transform(), confirms, {100, 40}, {0, -200});
-        confirm->shortcut = KeyCode::Return;
+        confirm->shortcuts = {KeyCode::Return};
     });
     Input::SetBackend(std::make_unique<ScriptedInput>(
         InputScript().Click(ScreenAt(), 0.1).Press(KeyCode::Return, 0.2).Press(KeyCode::E, 0.3)));
@@ -112,7 +114,7 @@ protected:
     Button* Bound(const std::string& name, Transform* parent, int& clicks, KeyCode key,
                   Vector2 offset = {0, 0}) {
         Button* button = MakeButton(name, parent, clicks, {200, 80}, offset);
-        button->shortcut = key;
+        button->shortcuts = {key};
         return button;
     }
 };
@@ -143,6 +145,30 @@ TEST_F(ShortcutRoutingTest, OneKeyPressesOnlyTheTopmostButtonTheTopmostScreenExp
     EXPECT_EQ(resume, 1);
 }
 
+TEST_F(ShortcutRoutingTest, AButtonAnswersToEachOfItsKeysAndTheScreenDecidesWhichOneGetsThem) {
+    Canvas* hud = MakeCanvas("Hud", 0);
+    Canvas* pause = MakeCanvas("Pause", 20);
+    int paused = 0, resumed = 0;
+    Button* pauseButton = Bound("PauseButton", hud->transform(), paused, KeyCode::P, {500, 300});
+    Image* panel = MakePanel("PausePanel", pause->transform(), {1280, 720});
+    auto* group = panel->gameObject()->AddComponent<CanvasGroup>();
+    Button* resume = Bound("Resume", panel->transform(), resumed, KeyCode::Return);
+    resume->shortcuts.push_back(KeyCode::P);
+
+    EXPECT_EQ(UISystem::DispatchShortcut(KeyCode::P), resume);
+    EXPECT_EQ(UISystem::DispatchShortcut(KeyCode::Return), resume);
+    EXPECT_EQ(UISystem::DispatchShortcut(KeyCode::E), nullptr);
+    EXPECT_EQ(resumed, 2);
+    EXPECT_EQ(paused, 0) << "one press, one button";
+
+    group->alpha = 0;
+    group->interactable = group->blocksRaycasts = false;
+    EXPECT_EQ(UISystem::DispatchShortcut(KeyCode::P), pauseButton);
+    EXPECT_EQ(UISystem::DispatchShortcut(KeyCode::Return), nullptr);
+    EXPECT_EQ(paused, 1);
+    EXPECT_EQ(resumed, 2);
+}
+
 TEST_F(ShortcutRoutingTest, WhatCountsAsABlockingScreen) {
     Canvas* hud = MakeCanvas("Hud", 0);
     int clicks = 0;
@@ -168,6 +194,47 @@ TEST_F(ShortcutRoutingTest, WhatCountsAsABlockingScreen) {
     EXPECT_NE(UISystem::DispatchShortcut(KeyCode::E), nullptr);
     EXPECT_EQ(clicks, 2);
 }
+
+struct ScreenCase {
+    const char* name;
+    int sortingOrder;  // of the screen's canvas; the asking canvas has 5
+    Vector2 size;
+    bool active, raycastTarget;
+    float alpha;  // of the screen's group
+    bool blocks;  // its group's pointer blocking
+    bool shown;
+};
+
+class ScreenShownAboveTest : public UiFixture, public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(ScreenShownAboveTest, AScreenOverTheCanvasIsOneThatIsUpOrComing) {
+    const ScreenCase c = GetParam();
+    Canvas* asking = MakeCanvas("Prompt", 5);
+    Canvas* other = MakeCanvas("Other", c.sortingOrder);
+    Image* screen = MakePanel("Screen", other->transform(), c.size);
+    screen->raycastTarget = c.raycastTarget;
+    screen->gameObject()->SetActive(c.active);
+    auto* group = screen->gameObject()->AddComponent<CanvasGroup>();
+    group->alpha = c.alpha;
+    group->blocksRaycasts = c.blocks;
+    EXPECT_EQ(Engine::Current().GetOrAddSystem<UISystem>().IsScreenShownAbove(*asking), c.shown);
+}
+
+constexpr Vector2 kFull{1280, 720};
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ScreenShownAboveTest,
+    ::testing::Values(ScreenCase{"Open", 20, kFull, true, true, 1, true, true},
+                      ScreenCase{"FadingIn", 20, kFull, true, true, 0.3f, false, true},
+                      ScreenCase{"FadingOut", 20, kFull, true, true, 0.3f, true, true},
+                      ScreenCase{"InvisibleButBlocking", 20, kFull, true, true, 0, true, true},
+                      ScreenCase{"Hidden", 20, kFull, true, true, 0, false, false},
+                      ScreenCase{"Inactive", 20, kFull, false, true, 1, true, false},
+                      // The round transition's fade: drawn over everything, catching nothing.
+                      ScreenCase{"FadeImage", 20, kFull, true, false, 1, true, false},
+                      ScreenCase{"SmallPanel", 20, {520, 150}, true, true, 1, true, false},
+                      ScreenCase{"UnderTheCanvas", 0, kFull, true, true, 1, true, false}),
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(ShortcutRoutingTest, TheFrameReportsScreensAndMissedPressesToTheInputLayer) {
     Image* panel = nullptr;

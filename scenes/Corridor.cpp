@@ -130,12 +130,13 @@ void SectionWall(const std::string& wall, const std::string& n, bool left, float
     solidPiece(z1);
 }
 
+// The caption is the verdict the door submits, in the prompt's Korean.
 template <class Judgement>
-void JudgementDoor(const std::string& name, float z, Color color) {
+void JudgementDoor(const std::string& name, float z, Color color, const std::string& verdict) {
     GameObject* door = kit::Box(name, {0, 1.1f, z}, {1.3f, 2.2f, 0.12f},
                                 Textured(textures::DoorWood(), color, {1.3f, 2.2f}));
     door->SetLayer(kit::kInteractableLayer);
-    door->AddComponent<Judgement>();
+    door->AddComponent<Judgement>()->label = verdict;
     kit::Box(name + "Knob", {0.45f, 1.05f, z < 0 ? z + 0.09f : z - 0.09f}, {0.07f, 0.07f, 0.07f},
              kit::Matte(Color(0.75f, 0.7f, 0.45f)), nullptr, false);
 }
@@ -202,8 +203,10 @@ Built BuildCorridor() {
         SideRoom(place, wallPaper, floorTiles);
     }
 
-    JudgementDoor<game::DoorNormal>("EndDoor", kEndZ - 0.06f, Color(0.8f, 0.8f, 0.85f));
-    JudgementDoor<game::DoorAnomaly>("ReturnDoor", kStartZ + 0.06f, Color(0.85f, 0.75f, 0.7f));
+    JudgementDoor<game::DoorNormal>("EndDoor", kEndZ - 0.06f, Color(0.8f, 0.8f, 0.85f),
+                                    "이상 없음");
+    JudgementDoor<game::DoorAnomaly>("ReturnDoor", kStartZ + 0.06f, Color(0.85f, 0.75f, 0.7f),
+                                     "이상 있음");
     kit::Box(
         "ExitSign", {0, 2.6f, kEndZ - 0.02f}, {0.6f, 0.3f, 0.02f},
         [] {

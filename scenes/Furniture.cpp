@@ -130,6 +130,8 @@ void BuildWardrobe() {
     collider->size = {kWidthW, kTall, kDepth};
     collider->center = {0, kTall / 2, 0};
     auto* wardrobe = root->gameObject()->AddComponent<game::Wardrobe>();
+    wardrobe->labelClosed = "옷장 열기";  // in the drawers' words
+    wardrobe->labelOpened = "옷장 닫기";
 
     const Material body = kit::Matte(kDarkWood);
     const Material inside = kit::Matte(Color(0.12f, 0.09f, 0.07f));

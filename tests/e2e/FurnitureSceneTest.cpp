@@ -59,6 +59,11 @@ protected:
         Script(InputScript().Hold("Mouse X", 0, 0));
         Play([] { return false; }, 1);
     }
+    // Sidesteps for the given seconds (right for a positive direction), then stands.
+    void Sidestep(float direction, double seconds) {
+        Script(InputScript().Hold("Horizontal", direction, 0).Hold("Horizontal", 0, seconds));
+        Play([] { return false; }, static_cast<int>(seconds * 60) + 2);
+    }
     static Transform* View() { return Camera::main()->transform(); }
     static std::string Caption() {
         return game::InteractionManager::Instance()->interactButton->caption()->text;
@@ -106,7 +111,7 @@ protected:
         for (int round = 0; round < 8 && !(gm->GetCurrentFloor() >= 0 && gm->HasAnomaly());
              ++round) {
             WalkTo(scenes::corridor::kEndZ - 1.2f);
-            UsePrompt("No Anomaly");
+            UsePrompt("이상 없음");
             RunToNextRound();
         }
         ASSERT_TRUE(gm->HasAnomaly());
@@ -125,6 +130,46 @@ TEST_F(FurnitureSceneTest, CabinetDrawerOpensThroughThePromptAndShowsWhatLiesInI
     ASSERT_TRUE(Play([&] { return key->activeSelf(); }, 60)) << "the key appears";
     EXPECT_TRUE(drawer->IsOpen());
     ASSERT_TRUE(Play([] { return Caption() == "서랍 닫기"; }, 60));
+}
+
+// Where the scene chooses the prompt's texts, they are Korean like the rest: the two judgement
+// doors and the wardrobe, closed and open.
+TEST_F(FurnitureSceneTest, PromptShowsTheScenesKoreanCaptions) {
+    LoadGameScene(1);
+    struct Stop {
+        const char* what;
+        float z;
+        float sidestep;  // seconds to the right once there, toward the right wall's furniture
+        const char* label;
+        const char* description;
+        bool pressE;  // then, and the next stop stands where this one did
+    };
+    const Stop stops[] = {
+        {"the return door", scenes::corridor::kStartZ + 1.5f, 0, "이상 있음", "이상한 것 같다...",
+         false},
+        {"the wardrobe, closed", furniture::kWardrobeZ, 0.3f, "옷장 열기", "", true},
+        {"the wardrobe, open", furniture::kWardrobeZ, 0, "옷장 닫기", "", false},
+        {"the end door", scenes::corridor::kEndZ - 1.2f, 0, "이상 없음", "정상인 것 같다", false},
+    };
+    auto* desc = game::InteractionManager::Instance()->interactDesc.Get();
+    bool stayed = false;
+    for (const Stop& stop : stops) {
+        SCOPED_TRACE(stop.what);
+        if (!stayed) {
+            WalkTo(stop.z);
+            if (stop.sidestep > 0) Sidestep(1, stop.sidestep);
+        }
+        auto button = game::InteractionManager::Instance()->interactButton;
+        EXPECT_TRUE(
+            Play([&] { return Caption() == stop.label && button->IsInteractableNow(); }, 90))
+            << "the prompt shows \"" << Caption() << "\"";
+        EXPECT_EQ(desc->text, stop.description);
+        if (stop.pressE) {
+            UsePrompt(stop.label);
+            Play([] { return false; }, 60);  // the move ends
+        }
+        stayed = stop.pressE;
+    }
 }
 
 TEST_F(FurnitureSceneTest, NoteAndPictureShowTheirNormalAndAnomalousVariants) {

@@ -2,6 +2,7 @@
 // picture on a normal and an anomaly floor (their pop-up drawn offscreen), and the two hooks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "Resource/Scripts/System/Interactable/Drawer.h"
 #include "Resource/Scripts/System/Interactable/ImageInteractable.h"
 #include "Resource/Scripts/System/Interactable/TextInteractable.h"
+#include "Resource/Scripts/System/Interactable/Wardrobe.h"
 #include "Resource/Scripts/System/InteractionManager.h"
 #include "Resource/Scripts/System/PopupUI.h"
 #include "Resource/Scripts/UI/TutorialUI.h"
@@ -169,6 +171,59 @@ TEST_F(FurnitureSceneTest, PromptShowsTheScenesKoreanCaptions) {
             Play([] { return false; }, 60);  // the move ends
         }
         stayed = stop.pressE;
+    }
+}
+
+// Walks along either wall past the wardrobe, closed and open, both ways: from beyond the cabinet
+// to short of the note's table, the stretch where nothing else stands against the walls. Each
+// walk starts from the middle of the corridor with a sidestep into the wall, then holds only
+// "Vertical", and must gain ground every second.
+TEST_F(FurnitureSceneTest, WalksAlongEitherWallPastTheWardrobeAreNeverHeldInPlace) {
+    LoadGameScene(1);
+    auto* wardrobe = GameObject::Find("Wardrobe")->GetComponent<game::Wardrobe>();
+    const float nearEnd = furniture::kCabinetZ + 1.0f, farEnd = furniture::kNoteZ - 0.8f;
+    struct Walk {
+        const char* what;
+        bool open;
+        float wall;  // -1 left, 1 right
+        bool ahead;  // toward the end door
+    };
+    const Walk walks[] = {
+        {"closed, right wall, ahead", false, 1, true},
+        {"closed, right wall, back", false, 1, false},
+        {"closed, left wall, ahead", false, -1, true},
+        {"closed, left wall, back", false, -1, false},
+        {"open, right wall, ahead", true, 1, true},
+        {"open, right wall, back", true, 1, false},
+        {"open, left wall, ahead", true, -1, true},
+        {"open, left wall, back", true, -1, false},
+    };
+    for (const Walk& walk : walks) {
+        SCOPED_TRACE(walk.what);
+        if (walk.open && !wardrobe->IsOpen()) {
+            WalkTo(furniture::kWardrobeZ);
+            Sidestep(1, 0.3);
+            UsePrompt("옷장 열기");
+            ASSERT_TRUE(Play([&] { return wardrobe->IsOpen(); }, 60));
+            Sidestep(-1, 0.3);
+        }
+        const float from = walk.ahead ? nearEnd : farEnd, to = walk.ahead ? farEnd : nearEnd;
+        WalkTo(from);
+        Sidestep(walk.wall, 0.6);
+        ASSERT_GT(std::abs(player->position().x), 1.1f) << "against the wall";
+        Script(InputScript().Hold("Vertical", walk.ahead ? 1.0f : -1.0f, 0));
+        const float direction = walk.ahead ? 1.0f : -1.0f;
+        for (int second = 0; direction * (to - player->position().z) > 0; ++second) {
+            const float z = player->position().z;
+            Play([] { return false; }, 60);
+            if (direction * (player->position().z - z) < std::min(2.0f, std::abs(to - z))) {
+                ADD_FAILURE() << "held at z " << player->position().z << ", x "
+                              << player->position().x << " in second " << second;
+                break;
+            }
+        }
+        Script(InputScript());
+        Sidestep(-walk.wall, 0.35);  // back to the middle
     }
 }
 

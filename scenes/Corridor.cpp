@@ -150,8 +150,7 @@ void SectionWall(const std::string& wall, const std::string& n, bool left, float
     solidPiece(z1);
 }
 
-// The recess behind its gap in the right wall: floor, back, two sides and a low ceiling, papered
-// like the corridor.
+// The recess behind its gap in the right wall: floor, papered back and sides, and a low ceiling.
 void Recess(const Material& paper, const std::shared_ptr<Texture>& floorTiles) {
     const float inner = kWidth / 2, outer = kWidth / 2 + kWallThickness;
     const float back = inner + kRecessDepth;

@@ -1,7 +1,9 @@
 #include "scenes/Corridor.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "Resource/Scripts/System/Interactable/Door2.h"
 #include "Resource/Scripts/System/Interactable/DoorAnomaly.h"
@@ -94,8 +96,27 @@ void SideRoom(const SideDoorPlace& place, const std::shared_ptr<Texture>& wallPa
                     Color(0.55f, 0.65f, 0.9f), 1.2f, 0.85f);
 }
 
-// One side wall of a section, with the doorways of the side doors in it cut out: the piece
-// before the first doorway keeps the section's wall name.
+// A gap in a side wall: a framed doorway or the recess.
+struct WallGap {
+    std::string name;
+    float z;
+    float width;
+    float height;
+};
+
+std::vector<WallGap> GapsIn(bool leftWall, float z0, float z1) {
+    std::vector<WallGap> gaps;
+    for (const SideDoorPlace& door : kSideDoors)
+        if (door.leftWall == leftWall && door.z >= z0 && door.z < z1)
+            gaps.push_back({door.name, door.z, kDoorwayWidth, kDoorwayHeight});
+    if (!leftWall && kRecessZ >= z0 && kRecessZ < z1)
+        gaps.push_back({"Recess", kRecessZ, kRecessWidth, kRecessHeight});
+    std::sort(gaps.begin(), gaps.end(), [](const auto& a, const auto& b) { return a.z < b.z; });
+    return gaps;
+}
+
+// One side wall of a section, with its doorways and recess cut out, each under a lintel and in a
+// frame: the piece before the first gap keeps the section's wall name.
 void SectionWall(const std::string& wall, const std::string& n, bool left, float z0, float z1,
                  const Material& paper) {
     const Material skirting = kit::Matte(Color(0.25f, 0.2f, 0.16f));
@@ -110,32 +131,50 @@ void SectionWall(const std::string& wall, const std::string& n, bool left, float
                  {0.03f, 0.12f, to - from}, skirting, nullptr, false);
         ++piece;
     };
-    for (const SideDoorPlace& door : kSideDoors) {
-        if (door.leftWall != left || door.z < z0 || door.z >= z1) continue;
-        const float open0 = door.z - kDoorwayWidth / 2, open1 = door.z + kDoorwayWidth / 2;
+    for (const WallGap& gap : GapsIn(left, z0, z1)) {
+        const float open0 = gap.z - gap.width / 2, open1 = gap.z + gap.width / 2;
         solidPiece(open0);
-        kit::Box(std::string(door.name) + "Lintel",
-                 {WallX(left, kWallThickness / 2), (kDoorwayHeight + kHeight) / 2, door.z},
-                 {kWallThickness, kHeight - kDoorwayHeight, kDoorwayWidth}, paper);
+        kit::Box(gap.name + "Lintel",
+                 {WallX(left, kWallThickness / 2), (gap.height + kHeight) / 2, gap.z},
+                 {kWallThickness, kHeight - gap.height, gap.width}, paper);
         // The frame around the opening: two jambs and a head.
         const Material frame = kit::Matte(Color(0.22f, 0.17f, 0.13f));
         for (float edge : {open0, open1})
-            kit::Box(std::string(door.name) + (edge == open0 ? "JambNear" : "JambFar"),
-                     {WallX(left, -0.01f), kDoorwayHeight / 2, edge},
-                     {0.04f, kDoorwayHeight, 0.06f}, frame, nullptr, false);
-        kit::Box(std::string(door.name) + "Head", {WallX(left, -0.01f), kDoorwayHeight, door.z},
-                 {0.04f, 0.06f, kDoorwayWidth + 0.06f}, frame, nullptr, false);
+            kit::Box(gap.name + (edge == open0 ? "JambNear" : "JambFar"),
+                     {WallX(left, -0.01f), gap.height / 2, edge}, {0.04f, gap.height, 0.06f}, frame,
+                     nullptr, false);
+        kit::Box(gap.name + "Head", {WallX(left, -0.01f), gap.height, gap.z},
+                 {0.04f, 0.06f, gap.width + 0.06f}, frame, nullptr, false);
         from = open1;
     }
     solidPiece(z1);
 }
 
+// The recess behind its gap in the right wall: floor, papered back and sides, and a low ceiling.
+void Recess(const Material& paper, const std::shared_ptr<Texture>& floorTiles) {
+    const float inner = kWidth / 2, outer = kWidth / 2 + kWallThickness;
+    const float back = inner + kRecessDepth;
+    kit::Box("RecessFloor", {(inner + back + kWallThickness) / 2, -0.05f, kRecessZ},
+             {kRecessDepth + kWallThickness, 0.1f, kRecessWidth + 0.2f},
+             Textured(floorTiles, Color(0.8f, 0.78f, 0.74f), kTileRepeat));
+    kit::Box("RecessBack", {back + kWallThickness / 2, kRecessHeight / 2, kRecessZ},
+             {kWallThickness, kRecessHeight, kRecessWidth + 0.2f}, paper);
+    for (float end : {-1.0f, 1.0f})
+        kit::Box(
+            end < 0 ? "RecessNear" : "RecessFar",
+            {(outer + back) / 2, kRecessHeight / 2, kRecessZ + end * (kRecessWidth + 0.1f) / 2},
+            {back - outer, kRecessHeight, 0.1f}, paper);
+    kit::Box("RecessCeiling", {(outer + back) / 2, kRecessHeight + 0.05f, kRecessZ},
+             {back - outer, 0.1f, kRecessWidth}, kit::Matte(Color(0.7f, 0.7f, 0.68f)));
+}
+
+// The caption is the verdict the door submits, in the prompt's Korean.
 template <class Judgement>
-void JudgementDoor(const std::string& name, float z, Color color) {
+void JudgementDoor(const std::string& name, float z, Color color, const std::string& verdict) {
     GameObject* door = kit::Box(name, {0, 1.1f, z}, {1.3f, 2.2f, 0.12f},
                                 Textured(textures::DoorWood(), color, {1.3f, 2.2f}));
     door->SetLayer(kit::kInteractableLayer);
-    door->AddComponent<Judgement>();
+    door->AddComponent<Judgement>()->label = verdict;
     kit::Box(name + "Knob", {0.45f, 1.05f, z < 0 ? z + 0.09f : z - 0.09f}, {0.07f, 0.07f, 0.07f},
              kit::Matte(Color(0.75f, 0.7f, 0.45f)), nullptr, false);
 }
@@ -201,9 +240,12 @@ Built BuildCorridor() {
         built.sideDoors.push_back(SideDoor(place));
         SideRoom(place, wallPaper, floorTiles);
     }
+    Recess(paper, floorTiles);
 
-    JudgementDoor<game::DoorNormal>("EndDoor", kEndZ - 0.06f, Color(0.8f, 0.8f, 0.85f));
-    JudgementDoor<game::DoorAnomaly>("ReturnDoor", kStartZ + 0.06f, Color(0.85f, 0.75f, 0.7f));
+    JudgementDoor<game::DoorNormal>("EndDoor", kEndZ - 0.06f, Color(0.8f, 0.8f, 0.85f),
+                                    "이상 없음");
+    JudgementDoor<game::DoorAnomaly>("ReturnDoor", kStartZ + 0.06f, Color(0.85f, 0.75f, 0.7f),
+                                     "이상 있음");
     kit::Box(
         "ExitSign", {0, 2.6f, kEndZ - 0.02f}, {0.6f, 0.3f, 0.02f},
         [] {

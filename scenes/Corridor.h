@@ -41,6 +41,13 @@ inline constexpr float kSideRoomDepth = 1.2f;  // from the wall's outer face
 inline constexpr float kSideRoomWidth = 1.8f;
 inline constexpr float kSideRoomHeight = 2.5f;
 
+// A recess in the right wall that the wardrobe stands at the back of: deep and wide enough that
+// its open doors stay inside it, out of the way of a player walking along that wall.
+inline constexpr float kRecessZ = 16.2f;
+inline constexpr float kRecessWidth = 1.6f;
+inline constexpr float kRecessDepth = 1.15f;  // from the wall's inner face
+inline constexpr float kRecessHeight = 2.4f;
+
 struct Built {
     engine::TextMesh* floorSign = nullptr;
     std::vector<engine::Transform*> ceilings;   // one per five-metre section, from the return door
@@ -50,7 +57,8 @@ struct Built {
     std::vector<game::Door2*> sideDoors;  // A, B, C, D
 };
 
-// Walls, floor, ceiling, lights, posters, side doors, the two judgement doors and the floor sign.
+// Walls, floor, ceiling, lights, posters, side doors, the recess, the two judgement doors and the
+// floor sign.
 Built BuildCorridor();
 
 }  // namespace scenes::corridor

@@ -54,10 +54,10 @@ GameObject* Picture(const std::string& name, Transform* parent, Vector3 localPos
 }
 
 // Furniture against the right wall faces the corridor: its local +Z points to -X and its
-// local +X runs down the corridor (+Z).
-Transform* AgainstRightWall(const std::string& name, float depth, float z) {
+// local +X runs down the corridor (+Z). Its back stands recessed by `recess` behind the wall.
+Transform* AgainstRightWall(const std::string& name, float depth, float z, float recess = 0) {
     GameObject* root = GameObject::Create(name);
-    root->transform()->SetPosition({kWidth / 2 - depth / 2, 0, z});
+    root->transform()->SetPosition({kWidth / 2 + recess - depth / 2, 0, z});
     root->transform()->SetLocalRotation(Quaternion::Euler(0, -90, 0));
     return root->transform();
 }
@@ -121,15 +121,17 @@ void BuildCabinet() {
 }
 
 // Two doors, each turning at its own origin (the hinge, at the outer edge) about the Z axis of
-// the hinge frame, which stands Z up.
+// the hinge frame, which stands Z up. At the back of the recess, so they open inside it.
 void BuildWardrobe() {
     constexpr float kDepth = 0.56f, kWidthW = 1.1f, kTall = 2.0f;
-    Transform* root = AgainstRightWall("Wardrobe", kDepth, kWardrobeZ);
+    Transform* root = AgainstRightWall("Wardrobe", kDepth, kWardrobeZ, corridor::kRecessDepth);
     root->gameObject()->SetLayer(kit::kInteractableLayer);
     auto* collider = root->gameObject()->AddComponent<BoxCollider>();
     collider->size = {kWidthW, kTall, kDepth};
     collider->center = {0, kTall / 2, 0};
     auto* wardrobe = root->gameObject()->AddComponent<game::Wardrobe>();
+    wardrobe->labelClosed = "옷장 열기";  // in the drawers' words
+    wardrobe->labelOpened = "옷장 닫기";
 
     const Material body = kit::Matte(kDarkWood);
     const Material inside = kit::Matte(Color(0.12f, 0.09f, 0.07f));

@@ -6,10 +6,10 @@
 // shared with the tests that walk to them.
 namespace scenes::furniture {
 
-// Right wall: a low cabinet with two drawers side by side, then a wardrobe.
+// Right wall: a low cabinet with two drawers side by side, then a wardrobe in the wall's recess.
 inline constexpr float kCabinetZ = 13.0f;
 inline constexpr float kDrawerSpacing = 0.6f;  // the two drawers sit half of it either side
-inline constexpr float kWardrobeZ = 16.2f;
+inline constexpr float kWardrobeZ = corridor::kRecessZ;
 // Left wall: the note on a table under a lamp, the picture, the radio, the notice plate.
 inline constexpr float kNoteZ = 18.7f;
 inline constexpr float kPictureZ = 21.3f;

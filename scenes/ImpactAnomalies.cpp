@@ -17,6 +17,7 @@
 #include "engine/core/Mathf.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/timeline/TimelinePlayer.h"
+#include "scenes/DoorHeldByTimeline.h"
 #include "scenes/SceneKit.h"
 
 namespace scenes {
@@ -279,6 +280,10 @@ game::AnomalyBase* DoorSlam(const corridor::Built& corridor) {
     asset->audioTracks.push_back({Source("DoorBang", at, nullptr, 0.5f), {{1.83, DoorBang(), 1}}});
     asset->signalTracks.push_back({{{1.85, "Slam"}, {2.05, "Flicker"}, {2.35, "Flicker"}}});
     director->playableAsset = asset;
+    // The timeline turns the door's own pivot, so the player may not turn it meanwhile.
+    auto* hold = stage->AddComponent<DoorHeldByTimeline>();
+    hold->director = director;
+    hold->door = door;
 
     auto* receiver = stage->AddComponent<game::AnomalySignalReceiver>();
     std::vector<Ref<Light>> lights(corridor.ceilingLights.begin(), corridor.ceilingLights.end());

@@ -47,6 +47,10 @@ void TimelinePlayer::SetTime(double seconds) {
     includeFrom_ = true;
 }
 
+void TimelinePlayer::Evaluate() {
+    if (playableAsset) Evaluate(*playableAsset, time_);
+}
+
 void TimelinePlayer::OnEnable() {
     lastClock_ = Clock();
 }

@@ -28,6 +28,9 @@ public:
     double time() const { return time_; }
     // Moves the play head; markers are passed from there on.
     void SetTime(double seconds);
+    // Applies the tracks at the play head at once, as a played frame does, but passes no
+    // markers or clips: puts back what something else moved since.
+    void Evaluate();
     double duration() const { return playableAsset ? playableAsset->duration : 0; }
     bool isPlaying() const { return playing_; }
 

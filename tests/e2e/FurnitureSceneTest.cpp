@@ -2,6 +2,7 @@
 // picture on a normal and an anomaly floor (their pop-up drawn offscreen), and the two hooks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "Resource/Scripts/System/Interactable/Drawer.h"
 #include "Resource/Scripts/System/Interactable/ImageInteractable.h"
 #include "Resource/Scripts/System/Interactable/TextInteractable.h"
+#include "Resource/Scripts/System/Interactable/Wardrobe.h"
 #include "Resource/Scripts/System/InteractionManager.h"
 #include "Resource/Scripts/System/PopupUI.h"
 #include "Resource/Scripts/UI/TutorialUI.h"
@@ -58,6 +60,11 @@ protected:
         ASSERT_TRUE(Play([&] { return Vector3::Dot(View()->forward(), direction) > 0.99f; }, 300));
         Script(InputScript().Hold("Mouse X", 0, 0));
         Play([] { return false; }, 1);
+    }
+    // Sidesteps for the given seconds (right for a positive direction), then stands.
+    void Sidestep(float direction, double seconds) {
+        Script(InputScript().Hold("Horizontal", direction, 0).Hold("Horizontal", 0, seconds));
+        Play([] { return false; }, static_cast<int>(seconds * 60) + 2);
     }
     static Transform* View() { return Camera::main()->transform(); }
     static std::string Caption() {
@@ -106,7 +113,7 @@ protected:
         for (int round = 0; round < 8 && !(gm->GetCurrentFloor() >= 0 && gm->HasAnomaly());
              ++round) {
             WalkTo(scenes::corridor::kEndZ - 1.2f);
-            UsePrompt("No Anomaly");
+            UsePrompt("이상 없음");
             RunToNextRound();
         }
         ASSERT_TRUE(gm->HasAnomaly());
@@ -125,6 +132,99 @@ TEST_F(FurnitureSceneTest, CabinetDrawerOpensThroughThePromptAndShowsWhatLiesInI
     ASSERT_TRUE(Play([&] { return key->activeSelf(); }, 60)) << "the key appears";
     EXPECT_TRUE(drawer->IsOpen());
     ASSERT_TRUE(Play([] { return Caption() == "서랍 닫기"; }, 60));
+}
+
+// Where the scene chooses the prompt's texts, they are Korean like the rest: the two judgement
+// doors and the wardrobe, closed and open.
+TEST_F(FurnitureSceneTest, PromptShowsTheScenesKoreanCaptions) {
+    LoadGameScene(1);
+    struct Stop {
+        const char* what;
+        float z;
+        float sidestep;  // seconds to the right once there, toward the right wall's furniture
+        const char* label;
+        const char* description;
+        bool pressE;  // then, and the next stop stands where this one did
+    };
+    const Stop stops[] = {
+        {"the return door", scenes::corridor::kStartZ + 1.5f, 0, "이상 있음", "이상한 것 같다...",
+         false},
+        {"the wardrobe, closed", furniture::kWardrobeZ, 0.3f, "옷장 열기", "", true},
+        {"the wardrobe, open", furniture::kWardrobeZ, 0, "옷장 닫기", "", false},
+        {"the end door", scenes::corridor::kEndZ - 1.2f, 0, "이상 없음", "정상인 것 같다", false},
+    };
+    auto* desc = game::InteractionManager::Instance()->interactDesc.Get();
+    bool stayed = false;
+    for (const Stop& stop : stops) {
+        SCOPED_TRACE(stop.what);
+        if (!stayed) {
+            WalkTo(stop.z);
+            if (stop.sidestep > 0) Sidestep(1, stop.sidestep);
+        }
+        auto button = game::InteractionManager::Instance()->interactButton;
+        EXPECT_TRUE(
+            Play([&] { return Caption() == stop.label && button->IsInteractableNow(); }, 90))
+            << "the prompt shows \"" << Caption() << "\"";
+        EXPECT_EQ(desc->text, stop.description);
+        if (stop.pressE) {
+            UsePrompt(stop.label);
+            Play([] { return false; }, 60);  // the move ends
+        }
+        stayed = stop.pressE;
+    }
+}
+
+// Walks along either wall past the wardrobe, closed and open, both ways: from beyond the cabinet
+// to short of the note's table, the stretch where nothing else stands against the walls. Each
+// walk starts from the middle of the corridor with a sidestep into the wall, then holds only
+// "Vertical", and must gain ground every second.
+TEST_F(FurnitureSceneTest, WalksAlongEitherWallPastTheWardrobeAreNeverHeldInPlace) {
+    LoadGameScene(1);
+    auto* wardrobe = GameObject::Find("Wardrobe")->GetComponent<game::Wardrobe>();
+    const float nearEnd = furniture::kCabinetZ + 1.0f, farEnd = furniture::kNoteZ - 0.8f;
+    struct Walk {
+        const char* what;
+        bool open;
+        float wall;  // -1 left, 1 right
+        bool ahead;  // toward the end door
+    };
+    const Walk walks[] = {
+        {"closed, right wall, ahead", false, 1, true},
+        {"closed, right wall, back", false, 1, false},
+        {"closed, left wall, ahead", false, -1, true},
+        {"closed, left wall, back", false, -1, false},
+        {"open, right wall, ahead", true, 1, true},
+        {"open, right wall, back", true, 1, false},
+        {"open, left wall, ahead", true, -1, true},
+        {"open, left wall, back", true, -1, false},
+    };
+    for (const Walk& walk : walks) {
+        SCOPED_TRACE(walk.what);
+        if (walk.open && !wardrobe->IsOpen()) {
+            WalkTo(furniture::kWardrobeZ);
+            Sidestep(1, 0.3);
+            UsePrompt("옷장 열기");
+            ASSERT_TRUE(Play([&] { return wardrobe->IsOpen(); }, 60));
+            Sidestep(-1, 0.3);
+        }
+        const float from = walk.ahead ? nearEnd : farEnd, to = walk.ahead ? farEnd : nearEnd;
+        WalkTo(from);
+        Sidestep(walk.wall, 0.6);
+        ASSERT_GT(std::abs(player->position().x), 1.1f) << "against the wall";
+        Script(InputScript().Hold("Vertical", walk.ahead ? 1.0f : -1.0f, 0));
+        const float direction = walk.ahead ? 1.0f : -1.0f;
+        for (int second = 0; direction * (to - player->position().z) > 0; ++second) {
+            const float z = player->position().z;
+            Play([] { return false; }, 60);
+            if (direction * (player->position().z - z) < std::min(2.0f, std::abs(to - z))) {
+                ADD_FAILURE() << "held at z " << player->position().z << ", x "
+                              << player->position().x << " in second " << second;
+                break;
+            }
+        }
+        Script(InputScript());
+        Sidestep(-walk.wall, 0.35);  // back to the middle
+    }
 }
 
 TEST_F(FurnitureSceneTest, NoteAndPictureShowTheirNormalAndAnomalousVariants) {

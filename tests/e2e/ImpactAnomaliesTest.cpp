@@ -7,10 +7,15 @@
 #include "Resource/Scripts/Impact/Anomaly/ImpactAnomaly_Timeline.h"
 #include "Resource/Scripts/Player/FirstPersonController.h"
 #include "Resource/Scripts/System/Interactable/Door2.h"
+#include "Resource/Scripts/System/InteractionManager.h"
 #include "e2e/ImpactFloor.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/timeline/TimelinePlayer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 using namespace engine;
 
@@ -107,6 +112,140 @@ TEST_F(ImpactAnomaliesTest, DoorSlamTimelineMovesSideDoorDAndItsSignalsDipTheLig
     Play([] { return false; }, 10);
     EXPECT_EQ(light->intensity, normal) << "and they came back";
     ExpectRightVerdictAtTheReturnDoor();
+}
+
+// Side door D while the slam's timeline turns its pivot: the player's presses of E, wherever
+// they fall, never turn it, and once the timeline is over the door opens and closes as usual.
+class DoorSlamAndThePlayerTest : public ImpactAnomaliesTest {
+protected:
+    void StartTheSlamFloor() {
+        LoadGameScene();
+        slam = StartImpactFloorWith<game::ImpactAnomaly_Timeline>("Anomaly_DoorSlam");
+        door = GameObject::Find("SideDoorD")->GetComponent<game::Door2>();
+        pivot = door->doorPivot.Get();
+        closed = pivot->localRotation();
+    }
+    // Puts the player (his controller off, as the respawn does) where door D is the nearest
+    // usable object, past the slam's trigger volume without entering it.
+    void StandByDoorD() {
+        auto* capsule = player->GetComponent<CharacterController>();
+        capsule->SetEnabled(false);
+        player->SetPosition({1.1f, scenes::corridor::kSpawn.y, 21.6f});
+        capsule->SetEnabled(true);
+        StandStill();
+    }
+    static Button* PromptButton() {
+        return game::InteractionManager::Instance()->interactButton.Get();
+    }
+    bool PromptOffersDoorD() {
+        return PromptButton()->caption()->text == "Open" && PromptButton()->IsInteractableNow();
+    }
+    void PressE() {
+        Script(InputScript().Press(KeyCode::E, 0));
+        Step();
+        StandStill();
+    }
+    // Strafes from the right wall to the middle of the corridor, clear of the furniture.
+    void StepToTheMiddle() {
+        Script(InputScript().Hold("Horizontal", -1, 0).Hold("Horizontal", 0, 0.3));
+        Play([] { return false; }, 20);
+    }
+    // Presses E once the prompt offers door D and waits until the door stands open.
+    void OpenDoorDWithE() {
+        ASSERT_TRUE(Play([&] { return PromptOffersDoorD(); }, 90)) << "door D is not offered";
+        PressE();
+        ASSERT_TRUE(Play([&] { return door->IsOpen(); }, 60)) << "door D did not open";
+        EXPECT_NEAR(Quaternion::Angle(pivot->localRotation(), closed), std::abs(door->openAngle),
+                    0.1f);
+    }
+    // Plays until the slam has ended, pressing E once its timeline has reached pressAt (when
+    // given). Counts the frames that showed the door off the timeline's pose, or counted it
+    // open or turning.
+    void PlayOutTheSlam(double pressAt = -1) {
+        TimelinePlayer* director = slam->director.Get();
+        const TransformTrack& track = director->playableAsset->transformTracks.at(0);
+        bool pressed = pressAt < 0;
+        for (int frame = 0; slam->isActive && frame < 60 * 5; ++frame) {
+            if (!pressed && director->time() >= pressAt) {
+                Script(InputScript().Press(KeyCode::E, 0));
+                pressed = true;
+            }
+            Step();
+            if (!director->isPlaying()) continue;  // the end wait stopped it this frame
+            const Quaternion pose = track.Sample(director->time()).localRotation;
+            if (Quaternion::Angle(pivot->localRotation(), pose) > 0.01f) ++framesOffTheTimeline;
+            if (door->IsOpen() || door->IsAnimating()) ++framesOpenOrTurning;
+        }
+        StandStill();
+        EXPECT_TRUE(pressed);
+        EXPECT_FALSE(slam->isActive) << "the slam ended";
+        EXPECT_FALSE(door->IsOpen());
+        EXPECT_LT(Quaternion::Angle(pivot->localRotation(), closed), 0.01f) << "shut";
+    }
+    // Door D, opened after the slam, is closed by the next round's transition.
+    void ExpectTheTransitionClosesDoorD() {
+        StepToTheMiddle();
+        ExpectRightVerdictAtTheReturnDoor();
+        RunToNextRound();
+        EXPECT_FALSE(door->IsOpen());
+        EXPECT_LT(Quaternion::Angle(pivot->localRotation(), closed), 0.01f);
+    }
+
+    game::ImpactAnomaly_Timeline* slam = nullptr;
+    game::Door2* door = nullptr;
+    Transform* pivot = nullptr;
+    Quaternion closed;
+    int framesOffTheTimeline = 0;
+    int framesOpenOrTurning = 0;
+};
+
+struct PressMoment {
+    const char* name;
+    double at;  // seconds on the slam's timeline
+};
+
+class PressDuringTheSlamTest : public DoorSlamAndThePlayerTest,
+                               public ::testing::WithParamInterface<PressMoment> {};
+
+TEST_P(PressDuringTheSlamTest, DoesNotTurnDoorDWhichOpensWithEAfterwards) {
+    StartTheSlamFloor();
+    StandByDoorD();
+    ASSERT_TRUE(Play([&] { return PromptOffersDoorD(); }, 90)) << "door D offered before";
+    slam->Activate();  // as its trigger volume does, with the player already by the door
+    PlayOutTheSlam(GetParam().at);
+    EXPECT_EQ(framesOffTheTimeline, 0) << "frames showing the door's own turn";
+    EXPECT_EQ(framesOpenOrTurning, 0) << "frames with the door counted open or turning";
+    OpenDoorDWithE();
+    ExpectTheTransitionClosesDoorD();
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, PressDuringTheSlamTest,
+                         ::testing::Values(PressMoment{"BeforeItOpens", 0.05},
+                                           PressMoment{"WhileItOpens", 0.6},
+                                           PressMoment{"WhileAjar", 1.3},
+                                           PressMoment{"AtTheSlam", 1.8},
+                                           PressMoment{"AfterTheSlam", 2.5}),
+                         [](const auto& moment) { return std::string(moment.param.name); });
+
+TEST_F(DoorSlamAndThePlayerTest, DoorDOpenedBeforeTheTriggerIsShutInStateTooAndOpensAgain) {
+    StartTheSlamFloor();
+    StandByDoorD();
+    OpenDoorDWithE();
+    StepToTheMiddle();
+    Script(InputScript().Hold("Vertical", -1, 0));  // back through the trigger volume
+    ASSERT_TRUE(Play([&] { return slam->isActive; }, 60 * 4)) << "the trigger never fired";
+    StandStill();
+    PlayOutTheSlam();
+    EXPECT_EQ(framesOffTheTimeline, 0);
+    EXPECT_EQ(framesOpenOrTurning, 0);
+    // Up the middle past side door C, then over to the right wall, where door D is the nearest.
+    ASSERT_TRUE(WalkAheadUntil([&] { return player->position().z >= 19.5f; }, 3));
+    Script(InputScript().Hold("Horizontal", 1, 0).Hold("Horizontal", 0, 0.3));
+    Play([] { return false; }, 20);
+    ASSERT_TRUE(WalkAheadUntil([&] { return player->position().z >= 21.3f; }, 2));
+    StandStill();
+    OpenDoorDWithE();
+    ExpectTheTransitionClosesDoorD();
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "Resource/Scripts/Subtle/anomaly/SubtleAnomaly_CeilingLower.h"
 #include "Resource/Scripts/Subtle/anomaly/SubtleAnomaly_FogDensity.h"
 #include "Resource/Scripts/Subtle/anomaly/SubtleAnomaly_Footsteps.h"
+#include "Resource/Scripts/Subtle/anomaly/SubtleAnomaly_LightFlicker.h"
 #include "Resource/Scripts/UI/TutorialUI.h"
 #include "e2e/FixtureCorridor.h"
 #include "engine/audio/AudioSource.h"
@@ -201,6 +202,13 @@ protected:
         return n ? static_cast<float>(sum / (n * 3 * 255.0)) : 0;
     }
     // Plays until the anomaly's change stands where the picture can show it.
+    static bool EveryLampWellOffItsBrightness(const game::SubtleAnomaly_LightFlicker& waver) {
+        for (size_t i = 0; i < waver.lights.size(); ++i) {
+            const float normal = waver.originalIntensities[i];
+            if (std::abs(waver.lights[i]->intensity - normal) < 0.25f * normal) return false;
+        }
+        return true;
+    }
     void WaitForTheChange() {
         const std::string name = GetParam().anomaly;
         if (auto* lower = AnomalyNamed<game::SubtleAnomaly_CeilingLower>(name)) {
@@ -212,6 +220,11 @@ protected:
         } else if (auto* flicker = AnomalyNamed<game::FlickerLightAnomaly>(name)) {
             ASSERT_TRUE(Play([&] { return !flicker->lights.front()->enabled(); }, 60))
                 << "the switching lights are off";
+        } else if (auto* waver = AnomalyNamed<game::SubtleAnomaly_LightFlicker>(name)) {
+            // Each lamp's noise curve (seeded by its instance identifier) passes its own
+            // brightness now and then: wait for a moment when every lamp stands well off it.
+            ASSERT_TRUE(Play([&] { return EveryLampWellOffItsBrightness(*waver); }, 60 * 2))
+                << "the lamps waver";
         }
     }
     void ExpectHeard() {

@@ -171,6 +171,23 @@ TEST_F(TimelinePlayerTest, TransformTrackInterpolatesBetweenKeys) {
     EXPECT_FLOAT_EQ(mover->localPosition().x, 10);  // after the last
 }
 
+TEST_F(TimelinePlayerTest, EvaluatePutsTheTracksBackAtThePlayHeadAndPassesNoMarkers) {
+    TimelinePlayer* player = MakePlayer(2.0, {1.0});
+    auto* receiver = player->gameObject()->AddComponent<RecordingReceiver>();
+    Transform* mover = GameObject::Create("Mover")->transform();
+    player->playableAsset->transformTracks.push_back({mover, {{0, {0, 0, 0}}, {2, {8, 0, 0}}}});
+    player->SetTime(1.0);
+    player->Evaluate();  // stopped, too
+    EXPECT_NEAR(mover->localPosition().x, 4, 1e-4);
+    player->Play();
+    Step(30);  // 1.5
+    mover->SetLocalPosition({-1, 0, 0});
+    player->Evaluate();
+    EXPECT_NEAR(mover->localPosition().x, 6, 1e-4);
+    EXPECT_NEAR(player->time(), 1.5, 1e-9) << "the play head stays";
+    EXPECT_EQ(receiver->names, (std::vector<std::string>{"m0"})) << "once, by playing";
+}
+
 TEST_F(TimelinePlayerTest, AudioTrackPlaysItsClipAndStopSilencesIt) {
     TimelinePlayer* player = MakePlayer(2.0);
     auto* source = GameObject::Create("Speaker")->AddComponent<AudioSource>();

@@ -31,7 +31,7 @@ void ServiceScreens::Open(const std::string& title, const Options& options,
     if (!options.drawPanels) {
         // The renderer skips alpha 0; the UI still sees the panel block and its buttons work.
         screen.panel->AddComponent<CanvasGroup>()->alpha = 0;
-        // Nobody may be there to press its buttons.
+        // A headless run may have nobody to press its buttons.
         screen.closeAt = Time::realtimeSinceStartupAsDouble + options.autoCloseSeconds;
     }
     open_.push_back(std::move(screen));

@@ -5,6 +5,7 @@
 #include "Resource/Scripts/UI/UIManager.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
+#include "scenes/InteractableWhileTimeRuns.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
 
@@ -83,6 +84,7 @@ void BuildMainMenu() {
     auto* ui = GameObject::Create("UIManager")->AddComponent<game::UIManager>();
     ui->blackOverlay = black;
     start->onClick.Bind([ref = Ref<game::UIManager>(ui)] { ref->StartGame(); });
+    start->gameObject()->AddComponent<InteractableWhileTimeRuns>();
 
     Button* offer = k::TextButton("RewardOfferButton", canvas->transform(), {0.5f, 0.5f}, {0, -180},
                                   {320, 64}, "광고 보고 코인 받기", KeyCode::None);

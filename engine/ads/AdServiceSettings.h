@@ -14,8 +14,10 @@ struct AdServiceSettings {
     AdOutcome outcome = AdOutcome::Fill;
     std::chrono::milliseconds latency{50};    // from a request (or a close) to its report
     ReportClock clock = ReportClock::Frames;  // what latency counts on
-    bool drawPanels = false;  // windowed runs: a shown advertisement waits for its close button
-    // Otherwise it closes by itself after this many seconds of Time::realtimeSinceStartup.
+    // Windowed runs: a shown advertisement's panel is drawn and waits for its close button.
+    // Otherwise the panel is there undrawn, and it closes by itself after this many seconds of
+    // Time::realtimeSinceStartup.
+    bool drawPanels = false;
     double autoCloseSeconds = 3;
     AdRevenue revenuePerShow{1500, "USD"};
     AdReward reward{"coin", 10};

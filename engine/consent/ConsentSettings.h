@@ -13,8 +13,10 @@ struct ConsentSettings {
     ConsentOutcome outcome = ConsentOutcome::NotRequired;
     std::chrono::milliseconds latency{50};
     ReportClock clock = ReportClock::Frames;  // what latency counts on
-    bool drawPanels = false;                  // windowed runs: a form waits for its close button
-    // Otherwise it is dismissed by itself after this many seconds of Time::realtimeSinceStartup.
+    // Windowed runs: a form's panel is drawn and waits for its buttons. Otherwise the panel is
+    // there undrawn, and it is dismissed by itself after this many seconds of
+    // Time::realtimeSinceStartup.
+    bool drawPanels = false;
     double autoCloseSeconds = 3;
     // Where the stored consent lives; empty for the user's data directory
     // ($XDG_DATA_HOME/corridor, else ~/.local/share/corridor). Read when the stand-in starts.

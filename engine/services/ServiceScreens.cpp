@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -26,11 +27,13 @@ RectTransform* Place(GameObject* object, Vector2 anchorMin, Vector2 anchorMax, V
 void ServiceScreens::Open(const std::string& title, const Options& options,
                           std::function<void()> onClosed, std::vector<Choice> choices) {
     uint64_t id = nextId_++;
-    Screen screen{id, -1, nullptr, std::move(onClosed)};
-    if (options.drawPanels)
-        screen.panel = BuildPanel(title, id, std::move(choices));
-    else
+    Screen screen{id, -1, BuildPanel(title, id, std::move(choices)), std::move(onClosed)};
+    if (!options.drawPanels) {
+        // The renderer skips alpha 0; the UI still sees the panel block and its buttons work.
+        screen.panel->AddComponent<CanvasGroup>()->alpha = 0;
+        // A headless run may have nobody to press its buttons.
         screen.closeAt = Time::realtimeSinceStartupAsDouble + options.autoCloseSeconds;
+    }
     open_.push_back(std::move(screen));
 }
 

@@ -4,7 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <variant>
+#include <vector>
 
+#include "Resource/Scripts/Admob/AdMobManager.h"
+#include "Resource/Scripts/Admob/AdMobRewardSystem.h"
+#include "Resource/Scripts/Admob/SimpleAdMobManager.h"
 #include "Resource/Scripts/System/GameManager.h"
 #include "Resource/Scripts/System/IInteractable.h"
 #include "Resource/Scripts/System/Interactable/Door2.h"
@@ -12,6 +18,7 @@
 #include "Resource/Scripts/UI/PauseMenu.h"
 #include "Resource/Scripts/UI/TutorialUI.h"
 #include "e2e/FixtureCorridor.h"
+#include "engine/core/FindObjects.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -19,6 +26,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "scenes/Corridor.h"
 #include "scenes/Scenes.h"
 
@@ -218,5 +226,133 @@ TEST_F(DesktopRoutingTest, ReturnOnTheConsentFormClosesOnlyTheFormAndASecondOneS
     PressKey(KeyCode::Return);  // "시작하기"
     ASSERT_TRUE(Play([] { return SceneManager::GetActiveScene().name == "GameScene"; }, 300));
 }
+
+// A stand-in's screen brought up headless, where it is not drawn: what lies beneath it gets
+// none of the keys and clicks, exactly as in the window.
+class StandInScreenRoutingTest;
+struct ScreenOverScene {
+    const char* name;
+    void (*bringUp)(StandInScreenRoutingTest&);
+    // Played one frame apart while the screen is up: keys, and captions of buttons beneath, each
+    // clicked at its centre. The last may close the screen through its own key.
+    std::vector<std::variant<KeyCode, const char*>> presses;
+    // What must still hold beneath, checked after the presses and again once the screen is gone.
+    void (*expectUntouched)(StandInScreenRoutingTest&);
+    size_t (*screensOpen)();
+};
+
+class StandInScreenRoutingTest : public DesktopRoutingTest,
+                                 public ::testing::WithParamInterface<ScreenOverScene> {
+public:
+    static void InterstitialOverTheCorridor(StandInScreenRoutingTest& t) {
+        t.LoadGameScene();
+        t.ConfirmTutorial();
+        ASSERT_TRUE(t.Play([&] { return t.log->Contains("전면 광고 로드 성공"); }, 60));
+        t.StandAtTheEndDoor();
+        // Pause, then resume through the gate, which shows the interstitial.
+        t.PressKey(KeyCode::P);
+        ASSERT_TRUE(t.Play(
+            [] { return game::PauseMenu::Instance()->resumeButton->IsInteractableNow(); }, 60));
+        t.PressKey(KeyCode::Return);
+        ASSERT_TRUE(t.Play([] { return AdService::screensOpen() == 1; }, 10));
+        ASSERT_TRUE(t.PromptButton()->IsInteractableNow()) << "the door's prompt is beneath";
+    }
+    static void NothingMovedInTheCorridor(StandInScreenRoutingTest& t) {
+        EXPECT_EQ(t.gm->GetCurrentFloor(), -1) << "no verdict at the end door";
+        EXPECT_EQ(t.gm->floorNumberText->text, "B1");
+        EXPECT_FALSE(t.PausePanel()->gameObject()->activeSelf()) << "the pause menu stayed shut";
+    }
+
+    static void RewardedAdvertisementOverTheMenu(StandInScreenRoutingTest& t) {
+        t.LoadScene("MainMenu");
+        ASSERT_TRUE(t.Play([] { return game::AdMobManager::Instance()->IsCMPProcessed(); }, 600));
+        t.Click("광고 보고 코인 받기");
+        ASSERT_TRUE(t.Play([&] { return t.Reward()->statusText->text == "광고 준비 완료!"; }, 60));
+        t.PressKey(KeyCode::Return);  // "광고 보기"
+        ASSERT_TRUE(t.Play([] { return AdService::screensOpen() == 1; }, 10));
+    }
+    static void ConsentFormOverTheMenu(StandInScreenRoutingTest& t) {
+        ConsentInformation::settings.outcome = ConsentOutcome::Required;
+        t.LoadScene("MainMenu");
+        ASSERT_TRUE(t.Play([] { return ConsentInformation::screensOpen() == 1; }, 60));
+    }
+    static void PrivacyOptionsFormOverTheMenu(StandInScreenRoutingTest& t) {
+        t.LoadScene("MainMenu");
+        ASSERT_TRUE(t.Play(
+            [] { return game::SimpleAdMobManager::Instance()->IsInterstitialReady(); }, 600));
+        t.Click("개인정보 설정");
+        ASSERT_TRUE(t.Play([] { return ConsentInformation::screensOpen() == 1; }, 60));
+    }
+    static void NothingMovedOnTheMenu(StandInScreenRoutingTest& t) {
+        t.Play([] { return false; }, 2);
+        ASSERT_EQ(SceneManager::GetActiveScene().name, "MainMenu");
+        EXPECT_FALSE(GameObject::Find("BlackOverlay")) << "\"시작하기\" was not pressed";
+        EXPECT_FALSE(t.Reward()->rewardOfferPanel->activeSelf()) << "no offer was opened";
+    }
+
+protected:
+    // A button of the scene (not of the stand-in's screen), by its caption.
+    static Button* SceneButton(const std::string& caption) {
+        for (Button* b : FindObjectsOfType<Button>())
+            if (b->caption() && b->caption()->text == caption &&
+                b->transform()->root()->gameObject()->name() != "ServiceScreen")
+                return b;
+        return nullptr;
+    }
+    void Click(const std::string& caption) {
+        Button* button = SceneButton(caption);
+        ASSERT_NE(button, nullptr) << caption;
+        Script(InputScript().Click(ScreenCentre(*button), 0));
+        Play([] { return false; }, 1);
+    }
+    game::AdMobRewardSystem* Reward() {
+        return GameObject::Find("AdMobRewardSystem")->GetComponent<game::AdMobRewardSystem>();
+    }
+};
+
+TEST_P(StandInScreenRoutingTest, KeysAndClicksUnderTheScreenReachNothingBeneath) {
+    const ScreenOverScene& c = GetParam();
+    c.bringUp(*this);
+    if (HasFatalFailure()) return;
+    for (const auto& press : c.presses) {
+        ASSERT_EQ(c.screensOpen(), 1u) << "the screen is up for every press";
+        if (const KeyCode* key = std::get_if<KeyCode>(&press)) {
+            PressKey(*key);
+            Play([] { return false; }, 1);
+        } else {
+            Click(std::get<const char*>(press));
+        }
+    }
+    c.expectUntouched(*this);
+    ASSERT_TRUE(Play([&] { return c.screensOpen() == 0; }, 300));
+    Play([] { return false; }, 30);
+    c.expectUntouched(*this);
+}
+
+using Routing = StandInScreenRoutingTest;
+INSTANTIATE_TEST_SUITE_P(
+    Screens, StandInScreenRoutingTest,
+    ::testing::Values(ScreenOverScene{"InterstitialOverTheCorridor",
+                                      Routing::InterstitialOverTheCorridor,
+                                      {KeyCode::E, KeyCode::P, "II"},
+                                      Routing::NothingMovedInTheCorridor,
+                                      AdService::screensOpen},
+                      ScreenOverScene{"RewardedAdvertisementOverTheMenu",
+                                      Routing::RewardedAdvertisementOverTheMenu,
+                                      {"시작하기", "광고 보고 코인 받기", "개인정보 설정",
+                                       KeyCode::Escape, KeyCode::Return},
+                                      Routing::NothingMovedOnTheMenu,
+                                      AdService::screensOpen},
+                      ScreenOverScene{"ConsentFormOverTheMenu",
+                                      Routing::ConsentFormOverTheMenu,
+                                      {"시작하기", "광고 보고 코인 받기", KeyCode::Return},
+                                      Routing::NothingMovedOnTheMenu,
+                                      ConsentInformation::screensOpen},
+                      ScreenOverScene{"PrivacyOptionsFormOverTheMenu",
+                                      Routing::PrivacyOptionsFormOverTheMenu,
+                                      {"시작하기", "광고 보고 코인 받기", KeyCode::Return},
+                                      Routing::NothingMovedOnTheMenu,
+                                      ConsentInformation::screensOpen}),
+    [](const ::testing::TestParamInfo<ScreenOverScene>& p) { return p.param.name; });
 
 }  // namespace

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <thread>
@@ -32,13 +36,18 @@ void BuildFixtureCorridor(const FixtureOptions& options);
 
 // Plays the engine with the ad and consent stand-ins answering at once and in order: before
 // each frame every report they were handed has been posted, so runs are the same whatever the
-// machine's load.
+// machine's load. Each test keeps its consent in a directory of its own: ctest runs tests side
+// by side, and a consent one of them stores must not reach another.
 class E2eFixture : public EngineFixture {
 protected:
-    E2eFixture() {
-        standins::UseFast(::testing::TempDir() + "corridor-e2e-consent",
-                          std::chrono::milliseconds(0));
+    E2eFixture() : consentStore(OwnConsentStore()) {
+        std::filesystem::remove_all(consentStore);
+        standins::UseFast(consentStore, std::chrono::milliseconds(0));
         engine::AdService::settings.autoCloseSeconds = 2;
+    }
+    ~E2eFixture() override {
+        std::error_code ec;
+        std::filesystem::remove_all(consentStore, ec);
     }
     bool Play(const std::function<bool()>& done, int maxFrames) {
         for (int i = 0; i < maxFrames; ++i) {
@@ -107,4 +116,14 @@ protected:
 
     game::GameManager* gm = nullptr;
     engine::Transform* player = nullptr;
+    const std::filesystem::path consentStore;
+
+private:
+    static std::filesystem::path OwnConsentStore() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
+        std::replace(name.begin(), name.end(), '/', '-');
+        return std::filesystem::path(::testing::TempDir()) /
+               ("corridor-e2e-consent-" + std::to_string(::getpid()) + "-" + name);
+    }
 };

@@ -2,10 +2,11 @@
 // or waiting in vain for an advertisement, the privacy-settings form, the consent form's two
 // choices, and the banner that stands under the menu until the corridor loads.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <algorithm>
-#include <filesystem>
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "Resource/Scripts/Admob/AdMobManager.h"
 #include "Resource/Scripts/Admob/AdMobRewardSystem.h"
@@ -24,21 +25,9 @@ namespace {
 
 class MainMenuTest : public E2eFixture {
 protected:
-    ~MainMenuTest() override {
-        Time::timeScale = 1;
-        std::error_code ec;
-        std::filesystem::remove_all(storeDirectory, ec);
-    }
+    ~MainMenuTest() override { Time::timeScale = 1; }
 
-    // Each test keeps its consent in a directory of its own (tests run in parallel processes).
     void LoadMenu() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-        std::replace(name.begin(), name.end(), '/', '-');
-        storeDirectory = std::filesystem::temp_directory_path() /
-                         ("corridor-e2e-menu-" + std::to_string(::getpid()) + "-" + name);
-        std::filesystem::remove_all(storeDirectory);
-        ConsentInformation::settings.storeDirectory = storeDirectory;
         scenes::RegisterScenes();
         ASSERT_TRUE(driver.LoadScene("MainMenu"));
         reward = GameObject::Find("AdMobRewardSystem")->GetComponent<game::AdMobRewardSystem>();
@@ -77,7 +66,6 @@ protected:
     std::string Status() const { return reward->statusText->text; }
 
     game::AdMobRewardSystem* reward = nullptr;
-    std::filesystem::path storeDirectory;
 };
 
 TEST_F(MainMenuTest, RewardOfferWatchedWithFillPaysOutOnTheClaimAndGameTimeRunsAgain) {
@@ -164,8 +152,7 @@ TEST_P(MainMenuConsentChoiceTest, EachChoiceEndsTheConsentFormAndIsStored) {
     Click(*ScreenButton(GetParam() == ConsentChoice::Agreed ? "동의" : "동의 안 함"));
     ASSERT_TRUE(Play([] { return ConsentInformation::screensOpen() == 0; }, 60));
     EXPECT_EQ(ConsentInformation::status(), ConsentStatus::Obtained);
-    const ConsentStore::Entry stored =
-        ConsentStore(ConsentInformation::settings.storeDirectory).LoadEntry();
+    const ConsentStore::Entry stored = ConsentStore(consentStore).LoadEntry();
     EXPECT_EQ(stored.status, ConsentStatus::Obtained);
     EXPECT_EQ(stored.choice, GetParam());
     PlayUntilStarted();  // both go on to their advertisements
@@ -174,6 +161,113 @@ TEST_P(MainMenuConsentChoiceTest, EachChoiceEndsTheConsentFormAndIsStored) {
 
 INSTANTIATE_TEST_SUITE_P(Choices, MainMenuConsentChoiceTest,
                          ::testing::Values(ConsentChoice::Agreed, ConsentChoice::Declined));
+
+struct KeyedChoice {
+    KeyCode key;
+    ConsentChoice choice;
+    const char* storedLine;
+};
+
+class MainMenuKeyedConsentChoiceTest : public MainMenuTest,
+                                       public ::testing::WithParamInterface<KeyedChoice> {};
+
+// Headless, the form is not drawn, yet it takes its keys as in the window.
+TEST_P(MainMenuKeyedConsentChoiceTest, AScriptedKeyOnTheHeadlessFormMakesTheChoiceAndStoresIt) {
+    ConsentInformation::settings.outcome = ConsentOutcome::Required;
+    LoadMenu();
+    ASSERT_TRUE(Play([] { return ConsentInformation::screensOpen() == 1; }, 120));
+    Press(GetParam().key);
+    ASSERT_TRUE(Play([] { return ConsentInformation::screensOpen() == 0; }, 5))
+        << "the key ended the form, long before it would close by itself";
+    EXPECT_EQ(ConsentInformation::choice(), GetParam().choice);
+    std::ifstream file(consentStore / ConsentStore::fileName);
+    const std::string stored((std::istreambuf_iterator<char>(file)),
+                             std::istreambuf_iterator<char>());
+    EXPECT_NE(stored.find(std::string(GetParam().storedLine) + "\n"), std::string::npos) << stored;
+    PlayUntilStarted();
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "MainMenu");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, MainMenuKeyedConsentChoiceTest,
+    ::testing::Values(KeyedChoice{KeyCode::Y, ConsentChoice::Agreed, "choice=agreed"},
+                      KeyedChoice{KeyCode::N, ConsentChoice::Declined, "choice=declined"}),
+    [](const ::testing::TestParamInfo<KeyedChoice>& p) {
+        return p.param.choice == ConsentChoice::Agreed ? "YAgrees" : "NDeclines";
+    });
+
+// Where in the reward offer's flow the start button is pressed: no offer panel, no completion
+// panel, and game time stopped by the offer.
+enum class MidReward { AdvertisementShows, AdvertisementClosed, ShowFailed };
+
+struct StartMidReward {
+    const char* name;
+    AdOutcome outcome;
+    MidReward moment;
+};
+
+class MainMenuStartMidRewardTest : public MainMenuTest,
+                                   public ::testing::WithParamInterface<StartMidReward> {};
+
+TEST_P(MainMenuStartMidRewardTest, StartPressedMidFlowLoadsNothingAndTheRewardIsStillClaimed) {
+    const StartMidReward& c = GetParam();
+    AdService::settings.outcome = c.outcome;
+    // The reports that end the gaps come six frames after what they report.
+    AdService::settings.latency = std::chrono::milliseconds(100);
+    LoadMenu();
+    PlayUntilStarted();
+    Click(*MenuButton("RewardOfferButton"));
+    ASSERT_TRUE(Play([&] { return Status() == "광고 준비 완료!"; }, 120));
+    Click(*reward->watchAdButton);
+    switch (c.moment) {
+        case MidReward::AdvertisementShows:
+            ASSERT_EQ(AdService::screensOpen(), 1u);
+            break;
+        case MidReward::AdvertisementClosed:
+            ASSERT_TRUE(Play([] { return AdService::screensOpen() == 0; }, 300));
+            break;
+        case MidReward::ShowFailed:
+            ASSERT_EQ(AdService::screensOpen(), 0u);
+            break;
+    }
+    ASSERT_FALSE(reward->rewardOfferPanel->activeSelf());
+    ASSERT_FALSE(reward->rewardCompletePanel->activeSelf());
+
+    Button* start = MenuButton("StartButton");
+    Script(InputScript().Click(ScreenCentre(*start), 0).Press(KeyCode::Return, 1 / 60.0));
+    Play([] { return false; }, 2);
+    if (c.moment != MidReward::AdvertisementShows) {
+        ASSERT_FALSE(reward->rewardOfferPanel->activeSelf()) << "pressed in the gap";
+        ASSERT_FALSE(reward->rewardCompletePanel->activeSelf()) << "pressed in the gap";
+    }
+    EXPECT_FALSE(GameObject::Find("BlackOverlay")) << "the loader did not start";
+
+    if (c.moment == MidReward::ShowFailed) {
+        ASSERT_TRUE(Play([&] { return reward->rewardOfferPanel->activeSelf(); }, 60));
+        EXPECT_EQ(Status(), "광고 시청에 실패했습니다.");
+        AdService::settings.outcome = AdOutcome::Fill;
+        ASSERT_TRUE(Play([] { return game::AdMobManager::Instance()->IsRewardedAdReady(); }, 120));
+        Click(*reward->watchAdButton);
+    }
+    ASSERT_TRUE(Play([&] { return reward->rewardCompletePanel->activeSelf(); }, 300));
+    ASSERT_EQ(reward->claimRewardButton->caption()->text, "보상 받기");
+    Click(*reward->claimRewardButton);
+    EXPECT_TRUE(log->Contains("보상 지급 완료: Coins"));
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "MainMenu");
+
+    Click(*start);
+    ASSERT_TRUE(Play([] { return SceneManager::GetActiveScene().name == "GameScene"; }, 600));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, MainMenuStartMidRewardTest,
+    ::testing::Values(StartMidReward{"WhileTheAdvertisementShows", AdOutcome::Fill,
+                                     MidReward::AdvertisementShows},
+                      StartMidReward{"AfterTheAdvertisementClosesBeforeTheReward", AdOutcome::Fill,
+                                     MidReward::AdvertisementClosed},
+                      StartMidReward{"AfterAShowFailureBeforeItsReport", AdOutcome::ShowFailure,
+                                     MidReward::ShowFailed}),
+    [](const ::testing::TestParamInfo<StartMidReward>& p) { return p.param.name; });
 
 TEST_F(MainMenuTest, TheBannerStandsUnderTheMenuAndIsHiddenWhenTheCorridorLoads) {
     AdService::settings.drawPanels = true;  // drawn, as in the window

@@ -46,19 +46,24 @@ TEST_F(LeaveDuringAdvertisementTest, AVerdictsContinuationAfterTheSceneHasGoneDo
         << ::testing::PrintToString(log->Messages(LogLevel::Error));
 }
 
+// What closing the consent form takes before the tutorial can be confirmed.
+constexpr double kConsentFormSeconds = 0.4;
+
 struct RunModes {
     AdOutcome ads;
     ConsentOutcome consent;
 };
 
-// A script that plays the tutorial and several floors of the real corridor: confirm, then again
-// and again walk back to the return door, use it and wait out the advertisement and the
-// transition.
-std::string SeveralFloorsScript(int verdicts) {
+// A script that plays the tutorial and several floors of the real corridor: close the consent
+// form if one comes (it covers the tutorial), confirm, then again and again walk back to the
+// return door, use it and wait out the advertisement and the transition.
+std::string SeveralFloorsScript(int verdicts, bool consentForm) {
     namespace c = scenes::corridor;
     const double walk = (c::kSpawn.z - c::kStartZ) / 3.5 + 0.3;
-    std::string text = "0.6 press Return\n";
-    double t = 1.0;
+    const double formShift = consentForm ? kConsentFormSeconds : 0;
+    std::string text = consentForm ? "0.6 press Return\n" : "";
+    text += Format("{0:F2} press Return\n", 0.6 + formShift);
+    double t = 1.0 + formShift;
     for (int i = 0; i < verdicts; ++i) {
         text += Format("{0:F2} hold Vertical -1\n{1:F2} hold Vertical 0\n{2:F2} press E\n", t,
                        t + walk, t + walk + 0.3);
@@ -112,8 +117,10 @@ class DeterminismTest : public ::testing::TestWithParam<RunModes> {};
 
 TEST_P(DeterminismTest, TwoHeadlessRunsOfTheSameSeedAndScriptLogTheSame) {
     const int verdicts = 5;
-    const std::string script = SeveralFloorsScript(verdicts);
-    const int frames = static_cast<int>((1.0 + verdicts * 8.5) * 60);
+    const bool consentForm = GetParam().consent == ConsentOutcome::Required;
+    const std::string script = SeveralFloorsScript(verdicts, consentForm);
+    const int frames =
+        static_cast<int>((1.0 + (consentForm ? kConsentFormSeconds : 0) + verdicts * 8.5) * 60);
     const auto fast = HeadlessRun(GetParam(), script, frames, false);
     const auto slow = HeadlessRun(GetParam(), script, frames, true);
     EXPECT_EQ(fast, slow);

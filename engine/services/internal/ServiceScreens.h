@@ -12,9 +12,11 @@ namespace engine {
 
 class GameObject;
 
-// The full-screen things a service stand-in shows (an advertisement, a form). With panels, each
-// is a full-screen panel with its own close button on a top canvas; without, it closes by itself
-// once autoCloseSeconds of real time have passed (headless runs).
+// The full-screen things a service stand-in shows (an advertisement, a form): each a full-screen
+// panel with its own buttons on a top canvas, in every run, so keys and presses meet the same
+// screen headless as in the window. A drawn panel waits for its buttons; an undrawn one (headless
+// runs) is invisible but blocks and works the same, and also closes by itself once
+// autoCloseSeconds of Time::realtimeSinceStartup (the frame clock there) have passed.
 class ServiceScreens {
 public:
     struct Options {
@@ -22,7 +24,7 @@ public:
         double autoCloseSeconds = 3;
     };
 
-    // A button of a drawn panel that does something and then closes the screen.
+    // A button of the panel that does something and then closes the screen.
     struct Choice {
         std::string caption;
         KeyCode shortcut = KeyCode::None;
@@ -42,7 +44,8 @@ public:
 private:
     struct Screen {
         uint64_t id;
-        double closeAt;  // real time; negative for a panel that waits for its button
+        // On Time::realtimeSinceStartup; negative for a panel that waits for its buttons.
+        double closeAt;
         Ref<GameObject> panel;
         std::function<void()> onClosed;
     };

@@ -18,7 +18,9 @@
 #include "engine/services/internal/ServiceScreens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 
 using namespace engine;
 using namespace std::chrono_literals;
@@ -209,6 +211,41 @@ TEST_F(AdServiceTest, WindowedRunDrawsAPanelThatClosesOnlyByItsButton) {
     Settle();
     EXPECT_EQ(reports.back(), "closed");
     EXPECT_EQ(GameObject::Find("ServiceScreen"), nullptr);
+}
+
+// Headless as in the window, a shown advertisement is the same blocking panel with its close
+// key; only the window draws it, and only headless does it also close by itself.
+TEST_F(AdServiceTest, EveryRunShowsTheBlockingPanelAndOnlyTheWindowDrawsIt) {
+    struct Case {
+        bool drawPanels;
+        float alpha;
+    } cases[] = {{true, 1}, {false, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.drawPanels ? "window" : "headless");
+        AdService::settings.drawPanels = c.drawPanels;
+        auto ad = LoadOne();
+        ASSERT_TRUE(ad);
+        Record(*ad);
+        ad->Show();
+        Step();
+        const Graphic* screen = UISystem::TopmostBlockingScreen();
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->transform()->root()->gameObject()->name(), "ServiceScreen");
+        EXPECT_EQ(screen->groupAlpha(), c.alpha);
+        ASSERT_NE(UISystem::DispatchShortcut(KeyCode::Return), nullptr) << "its close key";
+        Settle();
+        EXPECT_EQ(reports.back(), "closed");
+        EXPECT_EQ(UISystem::TopmostBlockingScreen(), nullptr);
+
+        auto next = LoadOne();
+        ASSERT_TRUE(next);
+        next->Show();
+        driver.RunSeconds(AdService::settings.autoCloseSeconds + 0.1);
+        Settle();
+        EXPECT_EQ(next->isOnScreen(), c.drawPanels) << "only headless closes by itself";
+        if (next->isOnScreen()) UISystem::DispatchShortcut(KeyCode::Return);
+        Settle();
+    }
 }
 
 TEST_F(AdServiceTest, RewardIsReportedBeforeTheClose) {

@@ -255,7 +255,11 @@ public:
             [] { return game::PauseMenu::Instance()->resumeButton->IsInteractableNow(); }, 60));
         t.PressKey(KeyCode::Return);
         ASSERT_TRUE(t.Play([] { return AdService::screensOpen() == 1; }, 10));
-        ASSERT_TRUE(t.PromptButton()->IsInteractableNow()) << "the door's prompt is beneath";
+        // The door stays the prompt's target beneath, hidden while the screen is up.
+        ASSERT_TRUE(t.Prompt()->interactable) << "the door's prompt is beneath";
+        t.Step();
+        EXPECT_EQ(GameObject::Find("PromptCanvas")->GetComponent<CanvasGroup>()->alpha, 0)
+            << "and not drawn";
     }
     static void NothingMovedInTheCorridor(StandInScreenRoutingTest& t) {
         EXPECT_EQ(t.gm->GetCurrentFloor(), -1) << "no verdict at the end door";

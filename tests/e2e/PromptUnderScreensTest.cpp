@@ -63,7 +63,7 @@ protected:
             Press(KeyCode::E);
             return;
         }
-        StandAt(scenes::corridor::kEndZ - 1.2f, "No Anomaly");
+        StandAt(scenes::corridor::kEndZ - 1.2f, "이상 없음");
         if (screen == Screen::PauseMenu) Press(KeyCode::P);
         if (screen == Screen::Tutorial) game::TutorialUI::Instance()->Show({});
         if (screen == Screen::ClosingScreen) game::ClearUI::Instance()->Show();

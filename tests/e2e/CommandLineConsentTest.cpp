@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "TextFiles.h"
+
 extern char** environ;
 
 namespace fs = std::filesystem;
@@ -22,17 +24,8 @@ namespace {
 constexpr const char* kResetHint = "동의 설정이 재설정되었습니다. 앱을 재시작하세요.";
 constexpr const char* kStored = "corridor-consent 1\nstatus=Obtained\n";
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& content) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << content;
-}
+using testfiles::ReadFile;
+using testfiles::WriteFile;
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;

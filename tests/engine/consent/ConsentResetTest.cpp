@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "TextFiles.h"
 #include "engine/app/HeadlessDriver.h"
 #include "engine/consent/ConsentInformation.h"
 #include "engine/consent/ConsentStore.h"
@@ -25,17 +26,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& content) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << content;
-}
+using testfiles::ReadFile;
+using testfiles::WriteFile;
 
 // Everything below dir, links not followed: a link's target, a file's content, a "/" for a
 // directory.

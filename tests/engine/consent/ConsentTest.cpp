@@ -11,6 +11,7 @@
 
 #include "EngineFixture.h"
 #include "StandIns.h"
+#include "TextFiles.h"
 #include "engine/consent/ConsentForm.h"
 #include "engine/consent/ConsentInformation.h"
 #include "engine/consent/ConsentStore.h"
@@ -35,17 +36,8 @@ fs::path FreshDirectory() {
     return dir;
 }
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& content) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << content;
-}
+using testfiles::ReadFile;
+using testfiles::WriteFile;
 
 class ConsentTest : public EngineFixture {
 protected:

@@ -292,16 +292,22 @@ TEST_F(RenderTest, EveryBoxFaceShowsItsTextureAsDrawn) {
         }
 }
 
+// A screen canvas over a camera that sees only black.
+GameObject* CanvasOverBlack() {
+    GameObject* eye = GameObject::Create("Camera");
+    eye->SetTag("MainCamera");
+    eye->AddComponent<Camera>()->backgroundColor = {0, 0, 0, 1};
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<RectTransform>();
+    canvas->AddComponent<Canvas>();
+    return canvas;
+}
+
 // A panel's group alpha fades what it draws over the 3D picture.
 TEST_F(RenderTest, ScreenUiDrawsOnTopWithGroupAlpha) {
     CanvasGroup* group = nullptr;
     LoadFixture([&group] {
-        GameObject* eye = GameObject::Create("Camera");
-        eye->SetTag("MainCamera");
-        eye->AddComponent<Camera>()->backgroundColor = {0, 0, 0, 1};
-        GameObject* canvas = GameObject::Create("Canvas");
-        canvas->AddComponent<RectTransform>();
-        canvas->AddComponent<Canvas>();
+        GameObject* canvas = CanvasOverBlack();
         GameObject* panel = GameObject::Create("Panel", canvas->transform());
         panel->AddComponent<RectTransform>()->StretchToParent();
         group = panel->AddComponent<CanvasGroup>();
@@ -321,12 +327,7 @@ TEST_F(RenderTest, ScreenUiDrawsOnTopWithGroupAlpha) {
 TEST_F(RenderTest, ANonInteractableButtonIsDrawnDimmed) {
     Button* button = nullptr;
     LoadFixture([&button] {
-        GameObject* eye = GameObject::Create("Camera");
-        eye->SetTag("MainCamera");
-        eye->AddComponent<Camera>()->backgroundColor = {0, 0, 0, 1};
-        GameObject* canvas = GameObject::Create("Canvas");
-        canvas->AddComponent<RectTransform>();
-        canvas->AddComponent<Canvas>();
+        GameObject* canvas = CanvasOverBlack();
         GameObject* object = GameObject::Create("WatchButton", canvas->transform());
         auto* rect = object->AddComponent<RectTransform>();
         rect->sizeDelta = {300, 100};

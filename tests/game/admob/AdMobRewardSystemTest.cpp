@@ -72,6 +72,16 @@ protected:
     bool CompleteShown() const { return panel->rewardCompletePanel->activeSelf(); }
     std::string Status() const { return panel->statusText->text; }
     Color StatusColor() const { return panel->statusText->color; }
+    // A watch that failed: the offer is up again in red, game time still stopped.
+    void ExpectTheOfferBackInRed() const {
+        EXPECT_TRUE(OfferShown());
+        EXPECT_FALSE(CompleteShown());
+        EXPECT_EQ(Status(), "광고 시청에 실패했습니다.");
+        EXPECT_THAT(StatusColor(), kRed);
+        EXPECT_FALSE(panel->waitingForReward());
+        EXPECT_EQ(Time::timeScale, 0);
+        EXPECT_FALSE(AudioListener::pause);
+    }
     // Watches the offer's advertisement to its close (the stand-in closes it after 3 s).
     void WatchToTheClose() {
         panel->watchAdButton->Press();
@@ -238,13 +248,7 @@ TEST_F(AdMobRewardSystemTest, AFailedWatchShowsTheOfferAgainInRedWithGameTimeSto
         panel->OfferCoinReward();
         AdService::settings.outcome = c.outcome;
         WatchToTheClose();
-        EXPECT_TRUE(OfferShown());
-        EXPECT_FALSE(CompleteShown());
-        EXPECT_EQ(Status(), "광고 시청에 실패했습니다.");
-        EXPECT_THAT(StatusColor(), kRed);
-        EXPECT_FALSE(panel->waitingForReward());
-        EXPECT_EQ(Time::timeScale, 0);
-        EXPECT_FALSE(AudioListener::pause);
+        ExpectTheOfferBackInRed();
     }
 }
 
@@ -264,12 +268,7 @@ TEST_F(AdMobRewardSystemTest, ASecondWatchClosedBeforeItsRewardFailsAfterAPaidFi
     WatchToTheClose();
     EXPECT_THAT(LinesSince(mark),
                 ::testing::Not(::testing::Contains(::testing::StartsWith("리워드 획득"))));
-    EXPECT_TRUE(OfferShown());
-    EXPECT_FALSE(CompleteShown());
-    EXPECT_EQ(Status(), "광고 시청에 실패했습니다.");
-    EXPECT_THAT(StatusColor(), kRed);
-    EXPECT_FALSE(panel->waitingForReward());
-    EXPECT_EQ(Time::timeScale, 0);
+    ExpectTheOfferBackInRed();
 }
 
 TEST_F(AdMobRewardSystemTest, WithoutAnAdManagerAtItsStartNothingReachesThePanel) {

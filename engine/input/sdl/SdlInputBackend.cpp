@@ -4,11 +4,8 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
-#include "engine/input/Cursor.h"
 #include "engine/input/InputFrame.h"
-#include "engine/input/internal/InputSystem.h"
 
 namespace engine {
 
@@ -100,20 +97,20 @@ void SdlInputBackend::OnKey(KeyCode key, bool down) {
     changes_.push_back({key, down});
     if (down) {
         if (std::find(held_.begin(), held_.end(), key) == held_.end()) held_.push_back(key);
-        if (key == KeyCode::Escape) recaptured_ = false;
+        if (key == KeyCode::Escape) capture_.OnEscape();
     } else {
         std::erase(held_, key);
     }
 }
 
 void SdlInputBackend::OnMouseMotion(float dx, float dy) {
-    if (!captured_) return;  // a free pointer aims at buttons, it does not turn the view
+    if (!capture_.captured()) return;  // a free pointer aims at buttons, it does not turn the view
     mouseX_ += dx;
     mouseY_ += dy;
 }
 
 void SdlInputBackend::OnMouseButtonDown(Vector2 pixel) {
-    if (captured_)
+    if (capture_.captured())
         presses_.push_back({Screen::width / 2.0f, Screen::height / 2.0f});
     else
         presses_.push_back(pixel);
@@ -126,22 +123,11 @@ void SdlInputBackend::OnFocusLost() {
 }
 
 void SdlInputBackend::UpdatePointer() {
-    InputSystem::UiReport ui;
-    if (Engine::Exists())
-        if (const auto* input = Engine::Current().FindSystem<InputSystem>()) ui = input->uiReport();
-    const bool gameLocked = Cursor::lockState == CursorLockMode::Locked;
-    if (gameLocked != gameLocked_) {
-        gameLocked_ = gameLocked;
-        recaptured_ = false;
-    }
-    if (!gameLocked && !captured_ && !ui.blockingScreenUp && ui.pressMissedUi) recaptured_ = true;
-    const bool capture = (gameLocked || recaptured_) && !ui.blockingScreenUp;
-    if (capture == captured_ && applied_) return;
-    captured_ = capture;
+    if (!capture_.Update() && applied_) return;
     applied_ = true;
     mouseX_ = mouseY_ = 0;
-    pointer_->SetCaptured(capture);
-    pointer_->SetVisible(!capture);
+    pointer_->SetCaptured(capture_.captured());
+    pointer_->SetVisible(!capture_.captured());
 }
 
 void SdlInputBackend::ReadFrame(InputFrame& frame) {

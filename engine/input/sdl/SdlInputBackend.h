@@ -6,6 +6,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/input/InputBackend.h"
 #include "engine/input/KeyCode.h"
+#include "engine/input/PointerCapture.h"
 #include "engine/input/sdl/PointerWindow.h"
 
 union SDL_Event;
@@ -15,13 +16,10 @@ namespace engine {
 // Keyboard and mouse of the SDL window. W/A/S/D and the arrows make "Horizontal" and
 // "Vertical"; every mapped key goes down and up; a left click is a pointer press.
 //
-// The pointer follows the game's cursor and the screens: it is captured for mouse-look while
-// the game's cursor is locked and no blocking screen is up, and free and visible otherwise.
-// After Escape has freed the game's cursor, a click into the corridor (one that no UI element
-// catches) captures it again, the desktop convention, without touching the game's cursor
-// state; Escape frees it again. Mouse motion reaches "Mouse X" and "Mouse Y" only while the
-// pointer is captured, and a click while captured presses at the screen centre, where the
-// hidden pointer aims.
+// The pointer follows the game's cursor and the screens as PointerCapture decides: captured for
+// mouse-look (hidden, held in the window) or free and visible. Mouse motion reaches "Mouse X" and
+// "Mouse Y" only while the pointer is captured, and a click while captured presses at the screen
+// centre, where the hidden pointer aims.
 class SdlInputBackend : public InputBackend {
 public:
     float mouseAxisPerPixel = 0.1f;  // with the controller's 2 degrees per unit: 0.2 deg per pixel
@@ -40,14 +38,14 @@ public:
     void OnFocusLost();
 
     void ReadFrame(InputFrame& frame) override;
-    bool pointerCaptured() const { return captured_; }
+    bool pointerCaptured() const { return capture_.captured(); }
 
 private:
     struct KeyChange {
         KeyCode key;
         bool down;
     };
-    // Captures or frees the pointer from the game's cursor and the UI's last report.
+    // Tells the pointer window what the capture rule decides for this frame.
     void UpdatePointer();
 
     std::unique_ptr<PointerWindow> pointer_;
@@ -55,10 +53,8 @@ private:
     std::vector<Vector2> presses_;
     std::vector<KeyCode> held_;
     float mouseX_ = 0, mouseY_ = 0;
-    bool captured_ = false;
-    bool applied_ = false;     // the pointer window has been told the state once
-    bool recaptured_ = false;  // captured by a click while the game's cursor is free
-    bool gameLocked_ = false;  // the game's cursor lock as last seen
+    PointerCapture capture_;
+    bool applied_ = false;  // the pointer window has been told the state once
 };
 
 // The engine's key for an SDL key symbol; KeyCode::None when the game has none for it.

@@ -26,6 +26,7 @@ struct InputScriptResult {
 //   0.0  hold Vertical 1     axis value from this time on (Horizontal, Vertical, Mouse X, Mouse Y)
 //   2.5  press E             key down for one frame (KeyCode names: Escape, Space, E, Alpha1...)
 //   3.0  click 640 360       pointer press at screen pixels, (0, 0) top-left
+// The mouse's axes and clicks meet the window's pointer capture (ScriptedInput.h).
 // Errors quote what they found escaped and shortened, so a stray byte shows.
 InputScriptResult ParseInputScript(std::string_view text, std::string_view sourceName);
 // Reads (at most InputScriptLimits::maxFileBytes of) a regular file and parses it; errors name

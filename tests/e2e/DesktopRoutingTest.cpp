@@ -190,6 +190,7 @@ TEST_F(DesktopRoutingTest, PDoesNothingWhileTheTutorialIsUp) {
 TEST_F(DesktopRoutingTest, APointerPressOnConfirmConfirmsTheTutorial) {
     LoadGameScene();
     WaitForTutorial();
+    Play([] { return false; }, 1);  // the pointer is freed the frame after the panel blocks
     Script(InputScript().Click(ScreenCentre(*TutorialConfirm()), 0));
     ASSERT_TRUE(Play([&] { return log->Contains("[B1층] 튜토리얼 - 이상현상 없음"); }, 60));
     EXPECT_EQ(Time::timeScale, 1);

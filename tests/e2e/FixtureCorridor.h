@@ -44,6 +44,9 @@ protected:
         std::filesystem::remove_all(consentStore);
         standins::UseFast(consentStore, std::chrono::milliseconds(0));
         engine::AdService::settings.autoCloseSeconds = 2;
+        // Input is read from the first frame on, as `corridor --script` does, so a script
+        // installed later meets the pointer as the screens left it.
+        Script(engine::InputScript());
     }
     ~E2eFixture() override {
         std::error_code ec;

@@ -7,6 +7,7 @@
 #include "EngineFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/Cursor.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScriptParser.h"
 #include "engine/input/ScriptedInput.h"
@@ -34,13 +35,20 @@ public:
     }
 };
 
+// The recorder in a scene whose cursor the game has locked, as the corridor's controller does,
+// so the pointer is captured and the script's mouse reaches the look axes.
+void BuildRecorderScene() {
+    GameObject::Create("Recorder")->AddComponent<InputRecorder>();
+    Cursor::lockState = CursorLockMode::Locked;
+}
+
 class ScriptedInputTest : public EngineFixture {
 protected:
     ScriptedInputTest() { journal = &seen; }
     ~ScriptedInputTest() override { journal = nullptr; }
 
     void Play(InputScript script, int frames) {
-        LoadFixture([] { GameObject::Create("Recorder")->AddComponent<InputRecorder>(); });
+        LoadFixture(BuildRecorderScene);
         Input::SetBackend(std::make_unique<ScriptedInput>(std::move(script)));
         Step(frames);
     }
@@ -84,8 +92,7 @@ std::vector<std::string> RunScriptText(const char* text) {
     std::vector<std::string> out;
     journal = &out;
     HeadlessDriver driver;
-    SceneManager::RegisterScene(
-        "Replay", [] { GameObject::Create("Recorder")->AddComponent<InputRecorder>(); });
+    SceneManager::RegisterScene("Replay", BuildRecorderScene);
     EXPECT_TRUE(driver.LoadScene("Replay"));
     auto parsed = ParseInputScript(text, "replay.txt");
     EXPECT_TRUE(parsed.ok()) << parsed.error;
@@ -109,7 +116,7 @@ TEST(ScriptedInputReplayTest, AScriptFromTextPlaysTheSameOnEveryRun) {
     ASSERT_EQ(first.size(), 60u);  // the walk of frames 1 to 60
     EXPECT_EQ(first[15], "16: Vertical=1.000000 Mouse X=-0.500000");
     EXPECT_EQ(first[30], "31: Vertical=1.000000 E down E held");
-    EXPECT_EQ(first[45], "46: Vertical=1.000000 click 100,200");
+    EXPECT_EQ(first[45], "46: Vertical=1.000000 click 640,360") << "captured: at the centre";
 }
 
 }  // namespace

@@ -138,11 +138,12 @@ Button* UISystem::DispatchShortcut(KeyCode key) {
 }
 
 bool UISystem::IsScreenShownAbove(const Canvas& canvas) {
-    CollectCanvases(screensAbove_.canvases);
-    const auto& canvases = screensAbove_.canvases;
+    // The frame's input is long dispatched: its lists are free to reuse.
+    CollectCanvases(scratch_.canvases);
+    const auto& canvases = scratch_.canvases;
     auto above = std::ranges::find(canvases, &canvas);
     if (above == canvases.end()) return false;
-    std::vector<Graphic*>& order = screensAbove_.order;
+    std::vector<Graphic*>& order = scratch_.order;
     order.clear();
     for (++above; above != canvases.end(); ++above)
         CollectInHierarchyOrder(*(*above)->gameObject(), order);

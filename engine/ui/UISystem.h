@@ -48,7 +48,6 @@ public:
 
 private:
     Scratch scratch_;
-    Scratch screensAbove_;
 };
 
 }  // namespace engine

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "TextFiles.h"
+#include "TestFiles.h"
 
 extern char** environ;
 
@@ -43,10 +42,7 @@ struct CorridorRun {
 class CommandLineConsentTest : public ::testing::Test {
 protected:
     CommandLineConsentTest() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        scratch = fs::temp_directory_path() /
-                  ("corridor-command-" + std::to_string(::getpid()) + "-" + info->name());
-        fs::remove_all(scratch);
+        scratch = testfiles::FreshDirectory("corridor-command");
         fs::create_directories(scratch);
     }
     ~CommandLineConsentTest() override {

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <unistd.h>
-
-#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -13,6 +10,7 @@
 #include "Resource/Scripts/System/GameManager.h"
 #include "Resource/Scripts/UI/TutorialUI.h"
 #include "StandIns.h"
+#include "TestFiles.h"
 #include "engine/ads/AdService.h"
 #include "engine/consent/ConsentInformation.h"
 #include "engine/core/GameObject.h"
@@ -40,8 +38,7 @@ void BuildFixtureCorridor(const FixtureOptions& options);
 // by side, and a consent one of them stores must not reach another.
 class E2eFixture : public EngineFixture {
 protected:
-    E2eFixture() : consentStore(OwnConsentStore()) {
-        std::filesystem::remove_all(consentStore);
+    E2eFixture() : consentStore(testfiles::FreshDirectory("corridor-e2e-consent")) {
         standins::UseFast(consentStore, std::chrono::milliseconds(0));
         engine::AdService::settings.autoCloseSeconds = 2;
         // Input is read from the first frame on, as `corridor --script` does, so a script
@@ -120,13 +117,4 @@ protected:
     game::GameManager* gm = nullptr;
     engine::Transform* player = nullptr;
     const std::filesystem::path consentStore;
-
-private:
-    static std::filesystem::path OwnConsentStore() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-        std::replace(name.begin(), name.end(), '/', '-');
-        return std::filesystem::path(::testing::TempDir()) /
-               ("corridor-e2e-consent-" + std::to_string(::getpid()) + "-" + name);
-    }
 };

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "TextFiles.h"
+#include "TestFiles.h"
 #include "engine/app/HeadlessDriver.h"
 #include "engine/consent/ConsentInformation.h"
 #include "engine/consent/ConsentStore.h"
@@ -53,10 +53,7 @@ class ConsentResetTest : public ::testing::Test {
 protected:
     ConsentResetTest() : log(std::make_shared<MemoryLogSink>()) {
         Log::AddSink(log);
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() /
-              ("corridor-consent-reset-" + std::to_string(::getpid()) + "-" + info->name());
-        fs::remove_all(dir);
+        dir = testfiles::FreshDirectory("corridor-consent-reset");
         fs::create_directories(dir);
     }
     ~ConsentResetTest() override {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -11,7 +10,7 @@
 
 #include "EngineFixture.h"
 #include "StandIns.h"
-#include "TextFiles.h"
+#include "TestFiles.h"
 #include "engine/consent/ConsentForm.h"
 #include "engine/consent/ConsentInformation.h"
 #include "engine/consent/ConsentStore.h"
@@ -28,20 +27,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path FreshDirectory() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    fs::path dir = fs::temp_directory_path() /
-                   ("corridor-consent-" + std::to_string(::getpid()) + "-" + info->name());
-    fs::remove_all(dir);
-    return dir;
-}
-
 using testfiles::ReadFile;
 using testfiles::WriteFile;
 
 class ConsentTest : public EngineFixture {
 protected:
-    ConsentTest() : dir(FreshDirectory()) {
+    ConsentTest() : dir(testfiles::FreshDirectory("corridor-consent")) {
         ConsentInformation::settings.latency = 1ms;
         ConsentInformation::settings.storeDirectory = dir;
         LoadFixture([] {});
@@ -260,7 +251,9 @@ TEST(ConsentOutcomeWords, Parse) {
 // The store read when a stand-in starts, over several file contents.
 class ConsentStoreTest : public ::testing::Test {
 protected:
-    ConsentStoreTest() : log(std::make_shared<MemoryLogSink>()), dir(FreshDirectory()) {
+    ConsentStoreTest()
+        : log(std::make_shared<MemoryLogSink>()),
+          dir(testfiles::FreshDirectory("corridor-consent")) {
         Log::AddSink(log);
     }
     ~ConsentStoreTest() override {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "StandIns.h"
+#include "TestFiles.h"
 #include "engine/ads/AdService.h"
 #include "engine/app/HeadlessDriver.h"
 #include "engine/consent/ConsentInformation.h"
@@ -31,11 +31,7 @@ protected:
     AdFixture() : log(std::make_shared<engine::MemoryLogSink>()) {
         engine::Log::AddSink(log);
         engine::Random::InitState(12345);
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::temp_directory_path() /
-              ("corridor-admob-" + std::to_string(::getpid()) + "-" + info->test_suite_name() +
-               "-" + info->name());
-        std::filesystem::remove_all(dir);
+        dir = testfiles::FreshDirectory("corridor-admob");
         standins::UseFast(dir);
     }
     ~AdFixture() override {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -11,6 +10,7 @@
 #include "EngineFixture.h"
 #include "Resource/Scripts/Admob/SimpleAdMobManager.h"
 #include "StandIns.h"
+#include "TestFiles.h"
 #include "engine/ads/AdService.h"
 #include "engine/consent/ConsentInformation.h"
 #include "engine/core/GameObject.h"
@@ -33,10 +33,7 @@ class StandIns {
 protected:
     StandIns() : log(std::make_shared<MemoryLogSink>()) {
         Log::AddSink(log);
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() /
-              ("corridor-admob-" + std::to_string(::getpid()) + "-" + info->name());
-        fs::remove_all(dir);
+        dir = testfiles::FreshDirectory("corridor-admob");
     }
     ~StandIns() {
         Log::RemoveSink(log);
